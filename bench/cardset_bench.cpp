@@ -1,0 +1,73 @@
+// Building the game's card sheet from a file, beside a plain memcpy of the sheet's
+// bytes as the reference: a PC set should stay within 5 times of it, an Amiga
+// hold-and-modify set within 15 times.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "cardset/cardset.h"
+#include "set_writer.h"
+
+namespace {
+
+std::string writeSet(const std::string& name, const fixture::Bytes& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / ("vadi_bench_" + name);
+    fixture::writeFile(path.string(), bytes);
+    return path.string();
+}
+
+fixture::Bytes ham8Set() {
+    fixture::AmigaSet set;
+    set.ham = true;
+    set.planes = 8;
+    set.cardCount = 59;
+    for (int i = 0; i < 64; ++i) set.palette.push_back(static_cast<std::uint32_t>(i * 0x040404));
+    for (int n = 0; n < 59; ++n) {
+        fixture::Codes codes(fixture::kPixels);
+        for (int i = 0; i < fixture::kPixels; ++i) codes[i] = static_cast<std::uint8_t>((i * 7 + n * 31) & 0xFF);
+        set.pictures.push_back(codes);
+    }
+    return fixture::amigaSet(set);
+}
+
+void BM_MemcpyOfSheet(benchmark::State& state) {
+    const std::vector<std::uint32_t> source(704 * 1040, 0xFF336699u);
+    std::vector<std::uint32_t> target(source.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void loadSheet(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        auto result = cardset::LoadCardSheet(path);
+        benchmark::DoNotOptimize(result.sheet->pixels.data());
+    }
+}
+
+void BM_LoadCardSheetPcPaletted(benchmark::State& state) {
+    static const std::string path = writeSet("paletted.vxc", fixture::pcPalettedSet(fixture::testPictures(57)));
+    loadSheet(state, path);
+}
+
+void BM_LoadCardSheetPcDirect(benchmark::State& state) {
+    static const std::string path = writeSet("direct.vxc", fixture::pcDirectSet(fixture::testPictures(57)));
+    loadSheet(state, path);
+}
+
+void BM_LoadCardSheetAmigaHam8(benchmark::State& state) {
+    static const std::string path = writeSet("ham8.vexa", ham8Set());
+    loadSheet(state, path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MemcpyOfSheet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCardSheetPcPaletted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCardSheetPcDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCardSheetAmigaHam8)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

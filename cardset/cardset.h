@@ -1,0 +1,72 @@
+#pragma once
+// Turns card-set files into pictures: the game's sheet of every card, the viewer's strip,
+// one preview card and a few header facts. Pure C++; callers wrap the returned pixels
+// (0xFFRRGGBB, row-major, top row first: QImage::Format_RGB32) without copying.
+// Colours passed in and out are packed as red + 256 * green + 65536 * blue.
+// No operation reports an error: an unreadable file or one with neither magic gives no
+// picture, and bytes missing from a short file read as 0.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cardset/file_bytes.h"
+
+namespace cardset {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+using CardImage = Image;  // 88 x 130
+using CardSheet = Image;  // 704 x 1040: 8 x 8 cells of 88 x 130, cell k at column k % 8, row k / 8
+using CardStrip = Image;  // columns fitted to a work area
+
+inline constexpr char kKindPc = '0';
+inline constexpr char kKindAmiga = '1';
+inline constexpr char kKindNone = '\0';
+
+struct SheetLoadResult {
+    std::optional<Image> sheet;
+    char kind = kKindNone;
+    std::uint32_t paletteColour0 = 0;  // Amiga sets only: the set's table colour
+    std::uint32_t paletteColour2 = 0;  // Amiga sets only: the set's selection colour
+};
+
+inline constexpr int kInfoKindAmiga = 0;
+inline constexpr int kInfoKindPc = 1;
+inline constexpr int kInfoKindAmigaHam = 2;
+inline constexpr int kInfoKindNone = -1;
+
+struct CardSetInfo {
+    int kind = kInfoKindNone;
+    int cardCount = 0;
+    // 2^pixelFormat for PC sets (saturated at the largest 64-bit value), P for Amiga sets.
+    std::uint64_t colourCount = 0;
+    std::uint32_t cardLengthLow = 0;
+    std::uint32_t cardSetLengthLow = 0;
+};
+
+CardImage DecodePcCard(const FileBytes& bytes, int picture, bool paletted);
+CardImage DecodeAmigaCard(const FileBytes& bytes, int picture, int paletteSize, int planes, bool ham,
+                          std::uint64_t cardLength);
+
+SheetLoadResult LoadCardSheet(const std::string& path);
+SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour,
+                              bool useSetColour);
+std::optional<CardImage> LoadCardPreview(const std::string& path);
+CardSetInfo ReadCardSetInfo(const std::string& path);
+
+// The sheet cell that holds the face of card code c (0-51), and the other fixed cells.
+inline constexpr int kSheetColumns = 8;
+inline constexpr int kSheetRows = 8;
+inline constexpr int kSpareCell = 0;
+inline constexpr int kEmptyPileCell = 1;
+inline constexpr int kCardBackCell = 2;
+inline constexpr int kFirstFaceCell = 3;
+inline constexpr int kFirstFoundationMarkCell = 55;
+inline constexpr int faceCell(int cardCode) { return cardCode + kFirstFaceCell; }
+
+}  // namespace cardset

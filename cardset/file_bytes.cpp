@@ -1,0 +1,29 @@
+#include "cardset/file_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace cardset {
+
+const std::uint8_t* FileBytes::view(std::uint64_t offset, std::size_t count, std::uint8_t* scratch) const {
+    const std::uint64_t size = bytes_.size();
+    if (offset <= size && count <= size - offset) return bytes_.data() + offset;
+    const std::size_t available = offset < size ? static_cast<std::size_t>(size - offset) : 0;
+    if (available > 0) std::memcpy(scratch, bytes_.data() + offset, available);
+    std::fill(scratch + available, scratch + count, std::uint8_t{0});
+    return scratch;
+}
+
+std::uint8_t FileBytes::at(std::uint64_t offset) const {
+    std::uint8_t scratch = 0;
+    return *view(offset, 1, &scratch);
+}
+
+bool FileBytes::startsWith(const char* magic) const {
+    for (std::uint64_t i = 0; magic[i] != '\0'; ++i) {
+        if (at(i) != static_cast<std::uint8_t>(magic[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace cardset

@@ -1,0 +1,38 @@
+#pragma once
+// The bytes of a card-set file as the decoders see them. The format says that every
+// byte a reader expects beyond the end of the file counts as 0; this class is the one
+// place that rule lives, so no decoder can read outside its buffer.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cardset {
+
+class FileBytes {
+public:
+    FileBytes() = default;
+    // `bytes` is what was read from the start of the file; `fileLength` is the length of
+    // the whole file, which may be more than was read.
+    FileBytes(std::vector<std::uint8_t> bytes, std::uint64_t fileLength)
+        : bytes_(std::move(bytes)), fileLength_(fileLength) {}
+
+    std::uint64_t fileLength() const { return fileLength_; }
+
+    // `count` bytes from `offset`: a pointer into the data when they were all read,
+    // otherwise `scratch` (at least `count` bytes) holding what was read and zeros after.
+    const std::uint8_t* view(std::uint64_t offset, std::size_t count, std::uint8_t* scratch) const;
+
+    std::uint8_t at(std::uint64_t offset) const;
+    std::uint16_t u16le(std::uint64_t offset) const { return static_cast<std::uint16_t>(at(offset) | at(offset + 1) << 8); }
+    std::uint32_t u32be(std::uint64_t offset) const {
+        return static_cast<std::uint32_t>(at(offset)) << 24 | static_cast<std::uint32_t>(at(offset + 1)) << 16 |
+               static_cast<std::uint32_t>(at(offset + 2)) << 8 | at(offset + 3);
+    }
+    bool startsWith(const char* magic) const;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t fileLength_ = 0;
+};
+
+}  // namespace cardset

@@ -1,0 +1,42 @@
+#pragma once
+// Images made of 88 x 130 cells, as the sheet and the strip are.
+#include <cstdint>
+
+#include "cardset/card_decoders.h"
+#include "cardset/cardset.h"
+
+namespace cardset {
+
+inline constexpr std::uint32_t kBlack = 0xFF000000u;
+
+Image blackImage(int columns, int rows);
+PixelTarget cellTarget(Image& image, int column, int row);
+void copyCell(PixelTarget from, PixelTarget to);
+void fillCells(Image& image, int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour);
+
+// 0xFFRRGGBB from red + 256 * green + 65536 * blue.
+constexpr std::uint32_t pixelOfPacked(std::uint32_t packed) {
+    return 0xFF000000u | (packed & 0xFFu) << 16 | (packed & 0xFF00u) | (packed >> 16 & 0xFFu);
+}
+
+// Decodes picture n of either variant into a cell.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(const FileBytes& bytes);
+    Variant variant() const { return variant_; }
+    const PcLayout& pc() const { return pc_; }
+    const AmigaLayout& amiga() const { return amiga_; }
+    void decode(int picture, PixelTarget target) const;
+
+private:
+    const FileBytes& bytes_;
+    Variant variant_;
+    PcLayout pc_;
+    AmigaLayout amiga_;
+    AmigaPalette palette_{};
+};
+
+// The kind and palette colours every sheet or strip result carries.
+SheetLoadResult resultHeaderOf(const PictureDecoder& decoder, const FileBytes& bytes);
+
+}  // namespace cardset

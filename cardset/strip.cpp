@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "cardset/card_file.h"
+#include "cardset/image_cells.h"
+
+namespace cardset {
+namespace {
+
+struct StripPlan {
+    int columns;
+    int rows;
+    int count;            // pictures decoded
+    int firstMark;        // F: the picture of the first foundation mark
+    int gap;              // slots skipped so the four marks start a row of their own
+    int endOfPictures;    // E: where the final fill starts, before the gap
+};
+
+StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int workAreaWidth) {
+    StripPlan plan{};
+    // A work area too narrow for one card still shows the set, one card a row.
+    plan.columns = std::max((workAreaWidth - 20) / kCardWidth, 1);
+    plan.rows = kAmigaPictureCount / plan.columns + 1;
+    if (decoder.variant() == Variant::Pc) {
+        const std::uint64_t complete =
+            bytes.fileLength() < kHeaderSize ? 0 : (bytes.fileLength() - kHeaderSize) / decoder.pc().recordSize;
+        const std::uint64_t count = std::min<std::uint64_t>({bytes.at(kCardCountOffset), complete, kPcPictureCount});
+        plan.count = static_cast<int>(count);
+        plan.firstMark = 53;
+        plan.endOfPictures = kPcPictureCount;
+    } else {
+        plan.count = std::min(decoder.amiga().storedCardCount, kAmigaPictureCount);
+        plan.firstMark = 55;
+        plan.endOfPictures = plan.count;
+    }
+    plan.gap = plan.columns - plan.firstMark % plan.columns;
+    if (plan.gap > 3) plan.gap = 0;
+    return plan;
+}
+
+int slotOf(const StripPlan& plan, int picture) {
+    return picture < plan.firstMark ? picture : picture + plan.gap;
+}
+
+}  // namespace
+
+SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour,
+                              bool useSetColour) {
+    const FileBytes bytes = readForPictures(path);
+    const PictureDecoder decoder(bytes);
+    SheetLoadResult result = resultHeaderOf(decoder, bytes);
+    if (decoder.variant() == Variant::None) return result;
+
+    const StripPlan plan = planFor(decoder, bytes, workAreaWidth);
+    const bool setColour = useSetColour && decoder.variant() == Variant::Amiga;
+    const std::uint32_t fill = pixelOfPacked(setColour ? result.paletteColour0 : fillColour);
+
+    CardStrip strip = blackImage(plan.columns, plan.rows);
+    for (int picture = 0; picture < plan.count && picture < plan.firstMark + 4; ++picture) {
+        const int slot = slotOf(plan, picture);
+        decoder.decode(picture, cellTarget(strip, slot % plan.columns, slot / plan.columns));
+    }
+    if (plan.gap > 0) {
+        fillCells(strip, plan.firstMark % plan.columns, plan.firstMark / plan.columns, plan.columns - 1,
+                  plan.firstMark / plan.columns, fill);
+    }
+    const int end = plan.endOfPictures;
+    fillCells(strip, end % plan.columns + plan.gap, end / plan.columns, plan.columns - 1, plan.rows - 1, fill);
+    if (decoder.variant() == Variant::Amiga && plan.count / plan.columns != plan.rows - 1) {
+        fillCells(strip, 0, plan.rows - 1, plan.columns - 1, plan.rows - 1, fill);
+    }
+    result.sheet = std::move(strip);
+    return result;
+}
+
+}  // namespace cardset

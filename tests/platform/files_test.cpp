@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/find_file.h"
+#include "platform/input_file.h"
+#include "platform/save_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("vadi_platform_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        ::chmod(folder_.c_str(), 0755);
+        fs::remove_all(folder_);
+    }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path folder_;
+};
+
+using InputFileTest = TempFolder;
+
+TEST_F(InputFileTest, ReadsAtOffsetsAndStopsAtTheEnd) {
+    write("a.bin", "0123456789");
+    auto file = platform::InputFile::open(path("a.bin"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->length(), 10u);
+    std::vector<std::uint8_t> buffer(8, 0xAA);
+    EXPECT_EQ(file->readAt(6, 8, buffer.data()), 4u);
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 4), "6789");
+    EXPECT_EQ(file->readAt(20, 8, buffer.data()), 0u);
+}
+
+TEST_F(InputFileTest, RefusesMissingFilesAndFolders) {
+    EXPECT_FALSE(platform::InputFile::open(path("missing")));
+    fs::create_directory(path("folder"));
+    EXPECT_FALSE(platform::InputFile::open(path("folder")));
+    EXPECT_FALSE(platform::readFileStart(path("folder"), 100));
+}
+
+TEST_F(InputFileTest, ReadFileStartTakesAtMostTheLimit) {
+    write("a.bin", "0123456789");
+    EXPECT_EQ(platform::readFileStart(path("a.bin"), 4)->size(), 4u);
+    EXPECT_EQ(platform::readFileStart(path("a.bin"), 400)->size(), 10u);
+}
+
+using SaveFileTest = TempFolder;
+
+TEST_F(SaveFileTest, ReplacesTheOldFileWholeAndLeavesNoTemporaryFile) {
+    write("Vadi.ini", "old contents that are longer");
+    const std::string text = "new";
+    ASSERT_TRUE(platform::saveFileAtomically(path("Vadi.ini"), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    EXPECT_EQ(read("Vadi.ini"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveFileTest, KeepsThePermissionsOfTheFileItReplaces) {
+    write("a.txt", "x");
+    ::chmod(path("a.txt").c_str(), 0640);
+    const std::uint8_t byte = 'y';
+    ASSERT_TRUE(platform::saveFileAtomically(path("a.txt"), {&byte, 1}));
+    struct stat status {};
+    ASSERT_EQ(::stat(path("a.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(SaveFileTest, AFailedSaveKeepsTheOldFile) {
+    if (::geteuid() == 0) {
+        // root writes into read-only folders; a missing folder fails for everybody
+        const std::uint8_t byte = 'y';
+        EXPECT_FALSE(platform::saveFileAtomically(path("no/such/folder/file"), {&byte, 1}));
+        return;
+    }
+    write("a.txt", "old");
+    ::chmod(folder_.c_str(), 0555);
+    const std::uint8_t byte = 'y';
+    EXPECT_FALSE(platform::saveFileAtomically(path("a.txt"), {&byte, 1}));
+    EXPECT_EQ(read("a.txt"), "old");
+}
+
+using FindFileTest = TempFolder;
+
+TEST_F(FindFileTest, MatchesNamesWithoutRegardToCase) {
+    write("Vadi.ini", "x");
+    write("HARROW.VXC", "y");
+    EXPECT_EQ(platform::findFileIgnoringCase(folder_.string(), "vadi.ini"), path("Vadi.ini"));
+    EXPECT_EQ(platform::findFileIgnoringCase(folder_.string(), "harrow.vxc"), path("HARROW.VXC"));
+    EXPECT_FALSE(platform::findFileIgnoringCase(folder_.string(), "other.vxc"));
+    EXPECT_FALSE(platform::findFileIgnoringCase(folder_.string(), ""));
+}
+
+TEST_F(FindFileTest, PrefersTheExactNameAndIsStableOtherwise) {
+    write("vadi.ini", "a");
+    write("VADI.INI", "b");
+    write("Vadi.ini", "c");
+    EXPECT_EQ(platform::findFileIgnoringCase(folder_.string(), "Vadi.ini"), path("Vadi.ini"));
+    EXPECT_EQ(platform::findFileIgnoringCase(folder_.string(), "vADI.INI"), path("VADI.INI"));
+}
+
+}  // namespace
