@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "cardset/card_decoders.h"
@@ -32,8 +33,12 @@ void planesToIndices(const std::uint8_t* rowPlanes, int planes, std::uint8_t* in
         const std::uint8_t* plane = rowPlanes + p * kAmigaPlaneRowBytes;
         for (int k = 0; k < kAmigaPlaneRowBytes; ++k) packed[k] |= kSpreadBits[plane[k]] << p;
     }
-    for (int k = 0; k < kAmigaPlaneRowBytes; ++k) {
-        for (int j = 0; j < 8; ++j) indices[8 * k + j] = static_cast<std::uint8_t>(packed[k] >> (8 * j));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(indices, packed.data(), sizeof packed);
+    } else {
+        for (int k = 0; k < kAmigaPlaneRowBytes; ++k) {
+            for (int j = 0; j < 8; ++j) indices[8 * k + j] = static_cast<std::uint8_t>(packed[k] >> (8 * j));
+        }
     }
 }
 
@@ -41,31 +46,47 @@ void indexedRow(const std::uint8_t* indices, const AmigaPalette& palette, std::u
     for (int x = 0; x < kCardWidth; ++x) row[x] = palette[indices[x]];
 }
 
-// Hold-and-modify: a code either picks a palette entry or replaces one channel of the
-// colour of the pixel to its left, which starts every row as palette entry 0.
-// Eight planes: six value bits shifted up by 2; fewer: four value bits shifted up by 4.
-void holdAndModifyRow(const std::uint8_t* indices, const AmigaPalette& palette, bool eightPlanes,
-                      std::uint32_t* row) {
-    const int valueBits = eightPlanes ? 6 : 4;
-    const unsigned controlMask = eightPlanes ? 0xC0u : 0x30u;
-    const unsigned valueMask = (1u << valueBits) - 1;
-    const int valueShift = 8 - valueBits;
-    std::uint32_t held = palette[0];
+void holdAndModifyRow(const std::uint8_t* indices, const HoldAndModifyCodes& codes, std::uint32_t* row) {
+    std::uint32_t held = codes.add[0];  // code 0 always picks palette entry 0
     for (int x = 0; x < kCardWidth; ++x) {
-        const unsigned code = indices[x];
-        const unsigned control = (code & controlMask) >> valueBits;
-        const std::uint32_t value = (code & valueMask) << valueShift;
-        switch (control) {
-            case 0: held = palette[code]; break;
-            case 1: held = (held & 0xFFFFFF00u) | value; break;
-            case 2: held = (held & 0xFF00FFFFu) | value << 16; break;
-            default: held = (held & 0xFFFF00FFu) | value << 8; break;
-        }
+        const std::uint8_t code = indices[x];
+        held = (held & codes.keep[code]) | codes.add[code];
         row[x] = held;
     }
 }
 
 }  // namespace
+
+// A code either picks a palette entry or replaces one channel of the colour of the pixel
+// to its left (which starts every row as palette entry 0). Eight planes: the top two bits
+// choose, six value bits shifted up by 2; fewer planes: bits 4-5 choose, four value bits
+// shifted up by 4. Control 1 replaces blue, 2 red, 3 green.
+HoldAndModifyCodes holdAndModifyCodesOf(const AmigaPalette& palette, int planes) {
+    const bool eightPlanes = planes == kAmigaMaxPlanes;
+    const int valueBits = eightPlanes ? 6 : 4;
+    const unsigned controlMask = eightPlanes ? 0xC0u : 0x30u;
+    constexpr std::array<std::uint32_t, 4> kChannelShift = {0, 0, 16, 8};
+    HoldAndModifyCodes codes;
+    for (unsigned code = 0; code < 256; ++code) {
+        const unsigned control = (code & controlMask) >> valueBits;
+        if (control == 0) {
+            codes.keep[code] = 0;
+            codes.add[code] = palette[code];
+        } else {
+            const std::uint32_t value = (code & ((1u << valueBits) - 1)) << (8 - valueBits);
+            codes.keep[code] = ~(0xFFu << kChannelShift[control]);
+            codes.add[code] = value << kChannelShift[control];
+        }
+    }
+    return codes;
+}
+
+AmigaColours amigaColoursOf(const FileBytes& bytes, const AmigaLayout& layout) {
+    AmigaColours colours;
+    colours.palette = amigaPaletteOf(bytes);
+    if (layout.ham) colours.holdAndModify = holdAndModifyCodesOf(colours.palette, layout.planes);
+    return colours;
+}
 
 AmigaPalette amigaPaletteOf(const FileBytes& bytes) {
     AmigaPalette palette;
@@ -76,7 +97,7 @@ AmigaPalette amigaPaletteOf(const FileBytes& bytes) {
 }
 
 void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout,
-                         const AmigaPalette& palette, PixelTarget target) {
+                         const AmigaColours& colours, PixelTarget target) {
     std::array<std::uint8_t, kMaxPictureBytes> scratch;
     const int planes = layout.planes;
     const int rowBytes = planes * kAmigaPlaneRowBytes;
@@ -87,9 +108,9 @@ void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout&
         planesToIndices(source + y * rowBytes, planes, indices.data());
         std::uint32_t* row = target.origin + y * target.stride;
         if (layout.ham) {
-            holdAndModifyRow(indices.data(), palette, planes == kAmigaMaxPlanes, row);
+            holdAndModifyRow(indices.data(), colours.holdAndModify, row);
         } else {
-            indexedRow(indices.data(), palette, row);
+            indexedRow(indices.data(), colours.palette, row);
         }
     }
 }
@@ -102,7 +123,7 @@ CardImage DecodeAmigaCard(const FileBytes& bytes, int picture, int paletteSize, 
     layout.paletteSize = paletteSize < 1 ? 1 : (paletteSize > kAmigaMaxPaletteEntries ? kAmigaMaxPaletteEntries : paletteSize);
     layout.cardLength = cardLength;
     CardImage card{kCardWidth, kCardHeight, std::vector<std::uint32_t>(kCardPixels)};
-    decodeAmigaCardInto(bytes, picture, layout, amigaPaletteOf(bytes), PixelTarget{card.pixels.data(), kCardWidth});
+    decodeAmigaCardInto(bytes, picture, layout, amigaColoursOf(bytes, layout), PixelTarget{card.pixels.data(), kCardWidth});
     return card;
 }
 

@@ -16,12 +16,24 @@ struct PixelTarget {
 
 using AmigaPalette = std::array<std::uint32_t, kAmigaMaxPaletteEntries>;
 
+// Every hold-and-modify code as one step: held = (held & keep) | add.
+struct HoldAndModifyCodes {
+    std::array<std::uint32_t, 256> keep{};
+    std::array<std::uint32_t, 256> add{};
+};
+
+struct AmigaColours {
+    AmigaPalette palette{};
+    HoldAndModifyCodes holdAndModify;
+};
+
 // Entries past P are read from the bytes that follow the palette, as the file lies;
 // only hold-and-modify codes of odd plane counts can reach them.
 AmigaPalette amigaPaletteOf(const FileBytes& bytes);
+AmigaColours amigaColoursOf(const FileBytes& bytes, const AmigaLayout& layout);
 
 void decodePcCardInto(const FileBytes& bytes, int picture, const PcLayout& layout, PixelTarget target);
 void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout,
-                         const AmigaPalette& palette, PixelTarget target);
+                         const AmigaColours& colours, PixelTarget target);
 
 }  // namespace cardset

@@ -1,7 +1,7 @@
 #include "cardset/card_file.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "cardset/format.h"
 #include "platform/input_file.h"
@@ -29,9 +29,9 @@ std::uint64_t extentOfPictures(const FileBytes& header) {
 
 FileBytes readFrom(const platform::InputFile& file, std::uint64_t wanted) {
     const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file.length(), wanted));
-    std::vector<std::uint8_t> bytes(size);
-    bytes.resize(file.readAt(0, size, bytes.data()));
-    return FileBytes(std::move(bytes), file.length());
+    auto data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    const std::size_t got = file.readAt(0, size, data.get());
+    return FileBytes(std::move(data), got, file.length());
 }
 
 }  // namespace

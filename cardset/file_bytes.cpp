@@ -5,11 +5,16 @@
 
 namespace cardset {
 
+FileBytes::FileBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t fileLength)
+    : data_(std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size())), size_(bytes.size()), fileLength_(fileLength) {
+    std::copy(bytes.begin(), bytes.end(), data_.get());
+}
+
 const std::uint8_t* FileBytes::view(std::uint64_t offset, std::size_t count, std::uint8_t* scratch) const {
-    const std::uint64_t size = bytes_.size();
-    if (offset <= size && count <= size - offset) return bytes_.data() + offset;
+    const std::uint64_t size = size_;
+    if (offset <= size && count <= size - offset) return data_.get() + offset;
     const std::size_t available = offset < size ? static_cast<std::size_t>(size - offset) : 0;
-    if (available > 0) std::memcpy(scratch, bytes_.data() + offset, available);
+    if (available > 0) std::memcpy(scratch, data_.get() + offset, available);
     std::fill(scratch + available, scratch + count, std::uint8_t{0});
     return scratch;
 }

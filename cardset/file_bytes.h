@@ -4,6 +4,7 @@
 // place that rule lives, so no decoder can read outside its buffer.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace cardset {
@@ -13,8 +14,10 @@ public:
     FileBytes() = default;
     // `bytes` is what was read from the start of the file; `fileLength` is the length of
     // the whole file, which may be more than was read.
-    FileBytes(std::vector<std::uint8_t> bytes, std::uint64_t fileLength)
-        : bytes_(std::move(bytes)), fileLength_(fileLength) {}
+    FileBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t fileLength);
+    // Takes over `size` bytes that were read straight into `data`, sparing a copy and a clear.
+    FileBytes(std::unique_ptr<std::uint8_t[]> data, std::size_t size, std::uint64_t fileLength)
+        : data_(std::move(data)), size_(size), fileLength_(fileLength) {}
 
     std::uint64_t fileLength() const { return fileLength_; }
 
@@ -31,7 +34,8 @@ public:
     bool startsWith(const char* magic) const;
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
     std::uint64_t fileLength_ = 0;
 };
 

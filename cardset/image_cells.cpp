@@ -4,49 +4,59 @@
 
 namespace cardset {
 
-Image blackImage(int columns, int rows) {
-    const int width = columns * kCardWidth;
-    const int height = rows * kCardHeight;
-    return Image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kBlack)};
-}
-
-PixelTarget cellTarget(Image& image, int column, int row) {
-    const std::ptrdiff_t offset =
-        static_cast<std::ptrdiff_t>(row) * kCardHeight * image.width + static_cast<std::ptrdiff_t>(column) * kCardWidth;
-    return PixelTarget{image.pixels.data() + offset, image.width};
-}
-
-void copyCell(PixelTarget from, PixelTarget to) {
-    for (int y = 0; y < kCardHeight; ++y) {
-        std::copy_n(from.origin + y * from.stride, kCardWidth, to.origin + y * to.stride);
-    }
-}
-
-void fillCells(Image& image, int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour) {
-    const int columns = image.width / kCardWidth;
-    const int rows = image.height / kCardHeight;
-    firstColumn = std::max(firstColumn, 0);
-    firstRow = std::max(firstRow, 0);
-    lastColumn = std::min(lastColumn, columns - 1);
-    lastRow = std::min(lastRow, rows - 1);
-    if (firstColumn > lastColumn || firstRow > lastRow) return;
-    for (int y = firstRow * kCardHeight; y < (lastRow + 1) * kCardHeight; ++y) {
-        auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
-        std::fill(row + firstColumn * kCardWidth, row + (lastColumn + 1) * kCardWidth, colour);
-    }
-}
-
 PictureDecoder::PictureDecoder(const FileBytes& bytes) : bytes_(bytes), variant_(variantOf(bytes)) {
     if (variant_ == Variant::Pc) pc_ = pcLayoutOf(bytes);
     if (variant_ == Variant::Amiga) {
         amiga_ = amigaLayoutOf(bytes);
-        palette_ = amigaPaletteOf(bytes);
+        colours_ = amigaColoursOf(bytes, amiga_);
     }
 }
 
 void PictureDecoder::decode(int picture, PixelTarget target) const {
     if (variant_ == Variant::Pc) decodePcCardInto(bytes_, picture, pc_, target);
-    if (variant_ == Variant::Amiga) decodeAmigaCardInto(bytes_, picture, amiga_, palette_, target);
+    if (variant_ == Variant::Amiga) decodeAmigaCardInto(bytes_, picture, amiga_, colours_, target);
+}
+
+CellCanvas::CellCanvas(int columns, int rows)
+    : columns_(columns),
+      rows_(rows),
+      image_{columns * kCardWidth, rows * kCardHeight,
+             std::vector<std::uint32_t>(static_cast<std::size_t>(columns) * rows * kCardPixels)},
+      written_(static_cast<std::size_t>(columns) * rows, false) {}
+
+PixelTarget CellCanvas::target(int cell) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(cell / columns_) * kCardHeight * image_.width +
+                                  static_cast<std::ptrdiff_t>(cell % columns_) * kCardWidth;
+    written_[cell] = true;
+    return PixelTarget{image_.pixels.data() + offset, image_.width};
+}
+
+void CellCanvas::decode(const PictureDecoder& decoder, int picture, int cell) { decoder.decode(picture, target(cell)); }
+
+void CellCanvas::copy(int fromCell, int toCell) {
+    const PixelTarget from = target(fromCell);
+    const PixelTarget to = target(toCell);
+    for (int y = 0; y < kCardHeight; ++y) std::copy_n(from.origin + y * from.stride, kCardWidth, to.origin + y * to.stride);
+}
+
+void CellCanvas::fill(int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour) {
+    firstColumn = std::max(firstColumn, 0);
+    firstRow = std::max(firstRow, 0);
+    lastColumn = std::min(lastColumn, columns_ - 1);
+    lastRow = std::min(lastRow, rows_ - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const PixelTarget cell = target(row * columns_ + column);
+            for (int y = 0; y < kCardHeight; ++y) std::fill_n(cell.origin + y * cell.stride, kCardWidth, colour);
+        }
+    }
+}
+
+Image CellCanvas::finish() {
+    for (int cell = 0; cell < columns_ * rows_; ++cell) {
+        if (!written_[cell]) fill(cell % columns_, cell / columns_, cell % columns_, cell / columns_, kBlack);
+    }
+    return std::move(image_);
 }
 
 SheetLoadResult resultHeaderOf(const PictureDecoder& decoder, const FileBytes& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // Images made of 88 x 130 cells, as the sheet and the strip are.
 #include <cstdint>
+#include <vector>
 
 #include "cardset/card_decoders.h"
 #include "cardset/cardset.h"
@@ -8,11 +9,6 @@
 namespace cardset {
 
 inline constexpr std::uint32_t kBlack = 0xFF000000u;
-
-Image blackImage(int columns, int rows);
-PixelTarget cellTarget(Image& image, int column, int row);
-void copyCell(PixelTarget from, PixelTarget to);
-void fillCells(Image& image, int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour);
 
 // 0xFFRRGGBB from red + 256 * green + 65536 * blue.
 constexpr std::uint32_t pixelOfPacked(std::uint32_t packed) {
@@ -33,7 +29,28 @@ private:
     Variant variant_;
     PcLayout pc_;
     AmigaLayout amiga_;
-    AmigaPalette palette_{};
+    AmigaColours colours_;
+};
+
+// An image of columns x rows cells that is written cell by cell; every cell that nothing
+// was written to comes out black. Each pixel is written once, which matters at this size.
+class CellCanvas {
+public:
+    CellCanvas(int columns, int rows);
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    void decode(const PictureDecoder& decoder, int picture, int cell);
+    void copy(int fromCell, int toCell);
+    // Fills the cells of the rectangle, clipped to the image.
+    void fill(int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour);
+    Image finish();
+
+private:
+    PixelTarget target(int cell);
+    int columns_;
+    int rows_;
+    Image image_;
+    std::vector<bool> written_;
 };
 
 // The kind and palette colours every sheet or strip result carries.

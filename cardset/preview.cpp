@@ -9,9 +9,9 @@ std::optional<CardImage> LoadCardPreview(const std::string& path) {
     if (decoder.variant() == Variant::None) return std::nullopt;
     // Both variants preview the first face, sheet cell 3.
     const int picture = decoder.variant() == Variant::Pc ? kFirstFaceCell - kCardBackCell : kFirstFaceCell;
-    CardImage card = blackImage(1, 1);
-    decoder.decode(picture, cellTarget(card, 0, 0));
-    return card;
+    CellCanvas card(1, 1);
+    card.decode(decoder, picture, 0);
+    return card.finish();
 }
 
 }  // namespace cardset

@@ -54,21 +54,20 @@ SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::u
     const bool setColour = useSetColour && decoder.variant() == Variant::Amiga;
     const std::uint32_t fill = pixelOfPacked(setColour ? result.paletteColour0 : fillColour);
 
-    CardStrip strip = blackImage(plan.columns, plan.rows);
+    CellCanvas strip(plan.columns, plan.rows);
     for (int picture = 0; picture < plan.count && picture < plan.firstMark + 4; ++picture) {
-        const int slot = slotOf(plan, picture);
-        decoder.decode(picture, cellTarget(strip, slot % plan.columns, slot / plan.columns));
+        strip.decode(decoder, picture, slotOf(plan, picture));
     }
     if (plan.gap > 0) {
-        fillCells(strip, plan.firstMark % plan.columns, plan.firstMark / plan.columns, plan.columns - 1,
-                  plan.firstMark / plan.columns, fill);
+        const int row = plan.firstMark / plan.columns;
+        strip.fill(plan.firstMark % plan.columns, row, plan.columns - 1, row, fill);
     }
     const int end = plan.endOfPictures;
-    fillCells(strip, end % plan.columns + plan.gap, end / plan.columns, plan.columns - 1, plan.rows - 1, fill);
+    strip.fill(end % plan.columns + plan.gap, end / plan.columns, plan.columns - 1, plan.rows - 1, fill);
     if (decoder.variant() == Variant::Amiga && plan.count / plan.columns != plan.rows - 1) {
-        fillCells(strip, 0, plan.rows - 1, plan.columns - 1, plan.rows - 1, fill);
+        strip.fill(0, plan.rows - 1, plan.columns - 1, plan.rows - 1, fill);
     }
-    result.sheet = std::move(strip);
+    result.sheet = strip.finish();
     return result;
 }
 
