@@ -25,11 +25,14 @@ echo "== fuzzing"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in build-fuzz/tests/fuzz/*_fuzz; do
-  corpus="build-fuzz/corpus/$(basename "$target")"
+  name=$(basename "$target" _fuzz)
+  corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
-  echo "fuzzing $(basename "$target") for ${fuzz_seconds}s"
-  "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" 2>"$corpus.log" ||
-    { tail -n 60 "$corpus.log"; exit 1; }
-  grep -E '^stat::number_of_executed_units' "$corpus.log" || true
+  options=(-max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/$name-")
+  [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
+  [ -d "tests/fuzz/seeds/$name" ] && corpus_dirs=("$corpus" "tests/fuzz/seeds/$name") || corpus_dirs=("$corpus")
+  echo "fuzzing $name for ${fuzz_seconds}s"
+  "$target" "${options[@]}" "${corpus_dirs[@]}" >"$corpus.log" 2>&1 || { tail -n 60 "$corpus.log"; exit 1; }
+  grep -E '^stat::number_of_executed_units|^Done' "$corpus.log" || true
 done
 echo "all tests passed"

@@ -25,10 +25,9 @@ std::uint8_t FileBytes::at(std::uint64_t offset) const {
 }
 
 bool FileBytes::startsWith(const char* magic) const {
-    for (std::uint64_t i = 0; magic[i] != '\0'; ++i) {
-        if (at(i) != static_cast<std::uint8_t>(magic[i])) return false;
-    }
-    return true;
+    const std::size_t length = std::strlen(magic);
+    std::vector<std::uint8_t> scratch(length);
+    return std::memcmp(view(0, length, scratch.data()), magic, length) == 0;
 }
 
 }  // namespace cardset

@@ -9,17 +9,21 @@ namespace {
 struct StripPlan {
     int columns;
     int rows;
+    int fittedRows;       // rows for 59 pictures; the strip may need one more, see planFor
     int count;            // pictures decoded
     int firstMark;        // F: the picture of the first foundation mark
     int gap;              // slots skipped so the four marks start a row of their own
     int endOfPictures;    // E: where the final fill starts, before the gap
 };
 
+int slotOf(const StripPlan& plan, int picture) { return picture < plan.firstMark ? picture : picture + plan.gap; }
+
 StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int workAreaWidth) {
     StripPlan plan{};
     // A work area too narrow for one card still shows the set, one card a row.
     plan.columns = std::max((workAreaWidth - 20) / kCardWidth, 1);
-    plan.rows = kAmigaPictureCount / plan.columns + 1;
+    plan.fittedRows = kAmigaPictureCount / plan.columns + 1;
+    plan.rows = plan.fittedRows;
     if (decoder.variant() == Variant::Pc) {
         const std::uint64_t complete =
             bytes.fileLength() < kHeaderSize ? 0 : (bytes.fileLength() - kHeaderSize) / decoder.pc().recordSize;
@@ -34,11 +38,11 @@ StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int wor
     }
     plan.gap = plan.columns - plan.firstMark % plan.columns;
     if (plan.gap > 3) plan.gap = 0;
+    // With three columns the gap pushes the last mark of a full Amiga set past the last
+    // row; the strip grows by a row rather than lose it.
+    const int lastPicture = std::min(plan.count, plan.firstMark + 4) - 1;
+    if (lastPicture >= 0) plan.rows = std::max(plan.rows, slotOf(plan, lastPicture) / plan.columns + 1);
     return plan;
-}
-
-int slotOf(const StripPlan& plan, int picture) {
-    return picture < plan.firstMark ? picture : picture + plan.gap;
 }
 
 }  // namespace
@@ -62,10 +66,15 @@ SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::u
         const int row = plan.firstMark / plan.columns;
         strip.fill(plan.firstMark % plan.columns, row, plan.columns - 1, row, fill);
     }
+    // Everything from the slot after the pictures to the bottom right is filled; a start
+    // that the gap pushes past the right edge carries on at the next row.
     const int end = plan.endOfPictures;
-    strip.fill(end % plan.columns + plan.gap, end / plan.columns, plan.columns - 1, plan.rows - 1, fill);
-    if (decoder.variant() == Variant::Amiga && plan.count / plan.columns != plan.rows - 1) {
-        strip.fill(0, plan.rows - 1, plan.columns - 1, plan.rows - 1, fill);
+    const int endColumn = end % plan.columns + plan.gap;
+    const int endRow = end / plan.columns + endColumn / plan.columns;
+    strip.fill(endColumn % plan.columns, endRow, plan.columns - 1, plan.rows - 1, fill);
+    const int lastFittedRow = plan.fittedRows - 1;
+    if (decoder.variant() == Variant::Amiga && plan.count / plan.columns != lastFittedRow) {
+        strip.fill(0, lastFittedRow, plan.columns - 1, lastFittedRow, fill);
     }
     result.sheet = strip.finish();
     return result;

@@ -154,6 +154,17 @@ TEST(LoadCardStrip, NarrowWorkAreasStillGiveOneColumn) {
     }
 }
 
+TEST(LoadCardStrip, ThreeColumnsGrowARowForTheLastMarkOfAnAmigaSet) {
+    std::vector<std::uint32_t> rgb;
+    const auto set = solidAmigaSet(59, rgb);
+    std::map<int, int> slots;
+    for (int p = 0; p < 55; ++p) slots[p] = p;
+    slots[55] = slots[56] = kFill;
+    for (int p = 55; p < 59; ++p) slots[p + 2] = p;
+    slots[61] = slots[62] = kFill;
+    expectSlots(*loadStrip(fixture::amigaSet(set), 20 + 3 * 88).sheet, 3, 21, slots, rgb, kFillRgb);
+}
+
 TEST(LoadCardStrip, NotACardSet) {
     const auto result = loadStrip({'V', 'E', 'X'}, 1044);
     EXPECT_FALSE(result.sheet);
