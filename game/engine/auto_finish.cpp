@@ -1,0 +1,76 @@
+#include "game/engine/auto_finish.h"
+
+#include "game/engine/klondike.h"
+#include "game/engine/klondike_hit_test.h"
+#include "game/engine/options.h"
+#include "game/engine/piles.h"
+
+namespace engine {
+
+namespace {
+
+struct Cell {
+    int pile = -1;
+    int row = -1;
+};
+
+Cell smallestTableauCard(const GameState& state) {
+    Cell smallest;
+    CardCode best = kNoCard;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        for (int row = 0; row < kPileCells; ++row) {
+            const CardCode card = state.Tableau[pile][row];
+            if (isFaceUp(card) && card < best) {
+                best = card;
+                smallest = {pile, row};
+            }
+        }
+    }
+    return smallest;
+}
+
+int firstFoundationTaking(const GameState& state, CardCode card) {
+    for (int f = 0; f < kFoundationCount; ++f) {
+        if (FoundationTakes(state, f, card))
+            return f;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool AutoFinishAllowed(const GameState& state) {
+    if (state.StockCount > 0 || state.WasteTop >= 0)
+        return false;
+    for (const auto& pile : state.Tableau) {
+        if (isFaceDown(pile[0]))
+            return false;
+    }
+    return true;
+}
+
+void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events) {
+    for (;;) {
+        const Cell cell = smallestTableauCard(state);
+        if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row))
+            return;
+        const CardCode card = state.Tableau[cell.pile][cell.row];
+        const int foundation = firstFoundationTaking(state, card);
+        if (foundation < 0)
+            return;
+        state.SourcePile = cell.pile;
+        state.SourceRow = cell.row;
+        state.SelectedCard = card;
+        state.RunSelected = 0;
+        state.HardMoveAllowed = '0';
+        MoveToFoundation(state, settings, events, foundation);
+        events.updateWindow();
+    }
+}
+
+void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
+    if (isKlondike(settings) && AutoFinishAllowed(state))
+        AutoFinish(state, settings, events);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Game > Auto finish: once nothing is hidden any more, every tableau card goes up to the
+// foundations, smallest code first.
+#include "game/engine/game_state.h"
+#include "game/engine/settings_record.h"
+#include "game/engine/table_events.h"
+
+namespace engine {
+
+// Stock and waste empty, and no pile starts with a face-down card.
+bool AutoFinishAllowed(const GameState& state);
+void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events);
+// Runs the auto finish when allowed in a Klondike game; otherwise does nothing, silently.
+void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events);
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "game/engine/rules_internal.h"
+
+namespace engine {
+
+namespace {
+constexpr std::int32_t kTicksPerPenalty = 10;
+constexpr std::int32_t kPenaltyPoints = 2;
+}  // namespace
+
+void Timer2Timer(GameState& state, SettingsRecord&, TableEvents& events) {
+    state.PenaltyTick = detail::SaturatingAdd(state.PenaltyTick, 1);
+    state.ElapsedSeconds = detail::SaturatingAdd(state.ElapsedSeconds, 1);
+    detail::ShowTime(state, events);
+    if (state.PenaltyTick >= kTicksPerPenalty) {
+        state.Score = detail::SaturatingAdd(state.Score, -kPenaltyPoints);
+        state.PenaltyTick = 0;
+        detail::ShowScore(state, events);
+    }
+}
+
+void Timed1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
+    if (!timedChecked(settings)) {
+        events.startClock();
+        settings.setTimedSetting(1);
+    } else {
+        state.HighScoreEligible = 0;
+        events.stopClock();
+        settings.setTimedSetting(0);
+    }
+}
+
+}  // namespace engine

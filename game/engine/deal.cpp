@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <iterator>
+
+#include "game/engine/deal.h"
+#include "game/engine/options.h"
+#include "game/engine/rules_internal.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::int32_t kVegasStake = -52;
+
+void resetScoring(GameState& state, const SettingsRecord& settings, TableEvents& events) {
+    state.HighScoreEligible =
+        normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
+    state.ElapsedSeconds = 0;
+    state.VegasPasses = 0;
+    state.Score = vegasChecked(settings) ? kVegasStake : 0;
+    state.PenaltyTick = 0;
+    detail::ShowScore(state, events);
+    detail::ShowTime(state, events);
+    events.stopClock();
+}
+
+// Pile p gets p face-down cards under one face-up card, from the front of the deck.
+void dealTableau(GameState& state) {
+    int next = 0;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        for (int cell = 0; cell < kPileCells; ++cell) {
+            CardCode& slot = state.Tableau[pile][cell];
+            if (cell < pile) {
+                slot = faceDown(state.Deck[next++]);
+            } else if (cell == pile) {
+                slot = state.Deck[next++];
+            } else {
+                slot = kNoCard;
+            }
+        }
+    }
+}
+
+void dealKlondikePiles(GameState& state) {
+    dealTableau(state);
+    constexpr int firstStockCard = kCardCount - kKlondikeStockSize;
+    std::fill(std::begin(state.Stock), std::end(state.Stock), kNoCard);
+    std::fill(std::begin(state.Waste), std::end(state.Waste), kNoCard);
+    std::copy(state.Deck + firstStockCard, state.Deck + kCardCount, state.Stock);
+    state.StockCount = kKlondikeStockSize;
+    state.WasteTop = -1;
+    std::fill(std::begin(state.Foundations), std::end(state.Foundations), kNoCard);
+    detail::ClearPick(state);
+}
+
+void dealQuatroPiles(GameState& state) {
+    for (int column = 0; column < kQuatroGridSize; ++column) {
+        std::fill(state.Tableau[column], state.Tableau[column] + kQuatroGridSize, kNoCard);
+    }
+    std::copy(state.Deck, state.Deck + kCardCount, state.Stock);
+    std::fill(std::begin(state.Waste), std::end(state.Waste), kNoCard);
+    state.Waste[0] = state.Stock[kCardCount - 1];
+    state.StockCount = kCardCount - 2;
+    state.PlacedCount = 0;
+    state.QuatroPhase = 0;
+    state.QuatroOver = 0;
+    detail::ClearPick(state);
+}
+
+}  // namespace
+
+void DealKlondike(GameState& state, SettingsRecord& settings, TableEvents& events, std::time_t now) {
+    resetScoring(state, settings, events);
+    ShuffleDeck(state, now);
+    dealKlondikePiles(state);
+}
+
+void DealQuatro(GameState& state, SettingsRecord&, TableEvents&, std::time_t now) {
+    ShuffleDeck(state, now);
+    dealQuatroPiles(state);
+}
+
+void DealKlondikeFrom(GameState& state, SettingsRecord& settings, TableEvents& events,
+                      const DeckOrder& deck) {
+    resetScoring(state, settings, events);
+    std::copy(deck.begin(), deck.end(), state.Deck);
+    dealKlondikePiles(state);
+}
+
+void DealQuatroFrom(GameState& state, SettingsRecord&, TableEvents&, const DeckOrder& deck) {
+    std::copy(deck.begin(), deck.end(), state.Deck);
+    dealQuatroPiles(state);
+}
+
+}  // namespace engine

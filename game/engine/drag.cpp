@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <iterator>
+
+#include "game/engine/geometry.h"
+#include "game/engine/input.h"
+#include "game/engine/klondike.h"
+#include "game/engine/options.h"
+#include "game/engine/pick.h"
+#include "game/engine/piles.h"
+#include "game/engine/quatro.h"
+#include "game/engine/rules_internal.h"
+
+namespace engine {
+
+void LeftButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+    state.MousePoint = {x, y};
+    if (!isKlondike(settings)) {
+        if (state.QuatroOver == 0)
+            QuatroClick(state, settings, events, x, y);
+        return;
+    }
+    if (!InKlondikeTableArea(state, x, y)) {
+        detail::Illegal(events);
+        return;
+    }
+    if (timedChecked(settings) && normalChecked(settings))
+        events.startClock();
+    KlondikeClick(state, settings, events, x, y);
+    if (dragAndDropInput(settings) && state.DragActive != 0)
+        LiftPickedCards(state);
+}
+
+void RightButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+    if (!isKlondike(settings)) {
+        state.MousePoint = {x, y};
+        state.HardMoveAllowed = '0';
+        HidePick(state, settings, events);
+        return;
+    }
+    if (dragAndDropInput(settings))
+        return;
+    state.MousePoint = {x, y};
+    if (InKlondikeTableArea(state, x, y)) {
+        CancelPick(state, settings, events);
+    } else {
+        detail::Illegal(events);
+    }
+}
+
+void LeftButtonRelease(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+    if (!isKlondike(settings) || !dragAndDropInput(settings))
+        return;
+    if (state.DragActive == 0) {
+        state.SelectState = 0;  // a pick that began no drag ends with the release
+        return;
+    }
+    PutBackLiftedCards(state);
+    state.MousePoint = {x, y};
+    if (InKlondikeTableArea(state, x, y)) {
+        KlondikeClick(state, settings, events, x, y);
+    } else {
+        detail::Illegal(events);
+        state.DragActive = 0;
+    }
+    CancelPick(state, settings, events);
+}
+
+// Decided by where the pick came from rather than by the press position: a press on the
+// top pixel row of the waste slot lies in the bottom row too.
+void LiftPickedCards(GameState& state) {
+    const PickFrame& frame = state.SelectFrame;
+    if (PickFromWaste(state) && state.RunSelected == 0) {
+        state.DragFromTableau = 0;
+        --state.WasteTop;
+    } else {
+        state.DragFromTableau = 1;
+        const int pile = std::clamp(frame.column, 0, kPileCount - 1);
+        std::copy(std::begin(state.Tableau[pile]), std::end(state.Tableau[pile]), state.PileBackup);
+        std::fill(state.Tableau[pile] + std::clamp(frame.row, 0, kPileCells),
+                  state.Tableau[pile] + kPileCells, kNoCard);
+    }
+    state.GrabOffset = {state.MousePoint.x - SlotX(state, frame.column),
+                        state.MousePoint.y - SlotY(state, frame.row)};
+}
+
+void PutBackLiftedCards(GameState& state) {
+    if (state.DragFromTableau != 0) {
+        const int pile = std::clamp(state.SelectFrame.column, 0, kPileCount - 1);
+        std::copy(std::begin(state.PileBackup), std::end(state.PileBackup), state.Tableau[pile]);
+    } else {
+        ++state.WasteTop;
+    }
+}
+
+void Dragndrop1Click(GameState&, SettingsRecord& settings, TableEvents&) {
+    settings.setDragAndDrop(dragAndDropInput(settings) ? underlying(InputMode::CardSelect)
+                                                       : underlying(InputMode::DragAndDrop));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Where the slots lie on the table: the slot of column c, row r is the 88 x 130 rectangle at
+// x = TableLeft + 90 c, y = TableTop + RowStep r. The four values follow the display class,
+// chosen once from the screen's work area, and the variant.
+#include "game/engine/game_state.h"
+
+namespace engine {
+
+inline constexpr int kColumnPitch = 90;
+inline constexpr int kCardWidth = 88;
+inline constexpr int kCardHeight = 130;
+inline constexpr int kQuatroRowStep = 131;
+inline constexpr int kKlondikeTableWidth = 630;
+
+struct TableGeometry {
+    int tableLeft;
+    int tableTop;
+    int rowStep;
+    int baseRow;
+};
+
+// 1 when the work area is at most 640 x 480, 2 up to 800 x 600, else 3.
+int DisplayClassForWorkArea(int width, int height);
+
+TableGeometry KlondikeGeometry(int displayClass);
+// Quatro is not played in display class 1; asked anyway, this gives class 2.
+TableGeometry QuatroGeometry(int displayClass);
+void ApplyGeometry(GameState& state, const TableGeometry& geometry);
+
+int SlotX(const GameState& state, int column);
+int SlotY(const GameState& state, int row);
+// Table column and row of a pixel, both divisions truncating toward zero.
+int ClickColumn(const GameState& state, int x);
+int ClickRow(const GameState& state, int y);
+
+// The Klondike table area, edges included: only presses here reach the Klondike rules.
+bool InKlondikeTableArea(const GameState& state, int x, int y);
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "game/engine/quatro.h"
+
+#include "game/engine/geometry.h"
+#include "game/engine/pick.h"
+#include "game/engine/rules_internal.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kLast = kQuatroGridSize - 1;
+constexpr int kPairSum = 10;
+constexpr int kTenValue = 10;
+
+struct GridPlace {
+    int column;
+    int row;
+};
+
+constexpr GridPlace kKingCells[] = {{0, 0}, {kLast, 0}, {0, kLast}, {kLast, kLast}};
+constexpr GridPlace kQueenCells[] = {{1, 0}, {2, 0}, {1, kLast}, {2, kLast}};
+constexpr GridPlace kJackCells[] = {{0, 1}, {0, 2}, {kLast, 1}, {kLast, 2}};
+
+const GridPlace* faceCardCells(CardCode card) {
+    if (!isFaceCard(card))
+        return nullptr;
+    switch (rankOf(card)) {
+        case kKingRank:
+            return kKingCells;
+        case kQueenRank:
+            return kQueenCells;
+        default:
+            return kJackCells;
+    }
+}
+
+void repaintGridCell(TableEvents& events, int column, int row) {
+    events.invalidateSlot(column + kGridFirstColumn, row);
+}
+
+// The placed face card's other cells lose their free-cell mark.
+void repaintOtherFaceCardCells(const GameState& state, TableEvents& events, CardCode placed) {
+    const GridPlace* cells = faceCardCells(placed);
+    if (cells == nullptr)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        if (isEmptyCell(GridCell(state, cells[i].column, cells[i].row))) {
+            repaintGridCell(events, cells[i].column, cells[i].row);
+        }
+    }
+}
+
+void turnNextCard(GameState& state) {
+    if (state.StockCount >= 0) {
+        CurrentCard(state) = state.Stock[state.StockCount];
+        --state.StockCount;
+    } else {
+        CurrentCard(state) = kNoCard;
+    }
+}
+
+void place(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+    const CardCode placed = CurrentCard(state);
+    GridCell(state, column, row) = placed;
+    state.HardMoveAllowed = '0';
+    HidePick(state, settings, events);
+    turnNextCard(state);
+    ++state.PlacedCount;
+    repaintGridCell(events, column, row);
+    events.invalidateSlot(kCurrentCardColumn, kCurrentCardRow);
+    repaintOtherFaceCardCells(state, events, placed);
+    events.highlightFreeSlots();
+}
+
+void removeCard(GameState& state, TableEvents& events, int column, int row) {
+    GridCell(state, column, row) = kNoCard;
+    --state.PlacedCount;
+    repaintGridCell(events, column, row);
+}
+
+void markOrRemoveTen(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+    if (quatroValue(GridCell(state, column, row)) == kTenValue) {
+        removeCard(state, events, column, row);
+        events.highlightFreeSlots();
+        return;
+    }
+    state.SourcePile = column;
+    state.SourceRow = row;
+    state.HardMoveAllowed = '1';
+    ShowPick(state, settings, events, column + kGridFirstColumn, row, 1);
+}
+
+bool markedCellHoldsCard(const GameState& state) {
+    return state.SourcePile >= 0 && state.SourcePile < kQuatroGridSize && state.SourceRow >= 0 &&
+           state.SourceRow < kQuatroGridSize &&
+           !isEmptyCell(GridCell(state, state.SourcePile, state.SourceRow));
+}
+
+void pairWithMark(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+    state.HardMoveAllowed = '0';
+    const bool sameCell = column == state.SourcePile && row == state.SourceRow;
+    if (sameCell || !markedCellHoldsCard(state) ||
+        quatroValue(GridCell(state, column, row)) +
+                quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
+            kPairSum) {
+        detail::Illegal(events);
+        HidePick(state, settings, events);
+        return;
+    }
+    HidePick(state, settings, events);
+    removeCard(state, events, column, row);
+    removeCard(state, events, state.SourcePile, state.SourceRow);
+    events.highlightFreeSlots();
+}
+
+void gridClick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+    const bool pairing = state.QuatroPhase == 1;
+    if (!MayPlaceAt(CurrentCard(state), column, row) && !pairing) {
+        detail::Illegal(events);
+    } else if (isEmptyCell(GridCell(state, column, row))) {
+        place(state, settings, events, column, row);
+    } else if (!pairing) {
+        detail::Illegal(events);
+    } else if (state.HardMoveAllowed == '0') {
+        markOrRemoveTen(state, settings, events, column, row);
+    } else {
+        pairWithMark(state, settings, events, column, row);
+    }
+}
+
+}  // namespace
+
+bool MayPlaceAt(CardCode card, int column, int row) {
+    if (isEmptyCell(card))
+        return false;
+    const GridPlace* cells = faceCardCells(card);
+    if (cells == nullptr)
+        return true;
+    for (int i = 0; i < 4; ++i) {
+        if (cells[i].column == column && cells[i].row == row)
+            return true;
+    }
+    return false;
+}
+
+bool IsBorderCell(int column, int row) {
+    return column == 0 || column == kLast || row == 0 || row == kLast;
+}
+
+bool QuatroBorderComplete(const GameState& state) {
+    for (int column = 0; column < kQuatroGridSize; ++column) {
+        for (int row = 0; row < kQuatroGridSize; ++row) {
+            if (IsBorderCell(column, row) && !isFaceCard(GridCell(state, column, row)))
+                return false;
+        }
+    }
+    return true;
+}
+
+void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+    if (state.QuatroOver != 0)
+        return;
+    state.MousePoint = {x, y};
+    const int column = (x - state.TableLeft) / kColumnPitch - kGridFirstColumn;
+    const int row = (y - state.TableTop) / kQuatroRowStep;
+    const bool inGrid = column >= 0 && column < kQuatroGridSize && row >= 0 && row < kQuatroGridSize;
+    if (!inGrid) {
+        detail::Illegal(events);
+    } else {
+        if (isEmptyCell(GridCell(state, column, row)))
+            state.QuatroPhase = 0;
+        gridClick(state, settings, events, column, row);
+        if (state.PlacedCount == kQuatroGridSize * kQuatroGridSize)
+            state.QuatroPhase = 1;
+    }
+    if (QuatroBorderComplete(state)) {
+        events.quatroWon();
+        state.QuatroOver = 1;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "game/engine/klondike.h"
+#include "game/engine/klondike_hit_test.h"
+#include "game/engine/klondike_internal.h"
+#include "game/engine/options.h"
+#include "game/engine/pick.h"
+#include "game/engine/piles.h"
+#include "game/engine/rules_internal.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr int kWasteColumn = 1;
+
+// The run from the picked card to its pile's last card.
+int runLength(const GameState& state) {
+    int length = 0;
+    while (state.SourceRow + length < kPileCells &&
+           !isEmptyCell(state.Tableau[state.SourcePile][state.SourceRow + length])) {
+        ++length;
+    }
+    return length;
+}
+
+int pickLength(const GameState& state) {
+    return state.RunSelected != 0 ? runLength(state) : 1;
+}
+
+bool goesOnto(CardCode target, CardCode picked) {
+    return haveOtherColours(target, picked) && rankOf(target) == rankOf(picked) + 1 && !isAce(picked);
+}
+
+// At Hard, a run may only start at the lowest face-up card of its pile.
+bool hardAllowsRunAt(const GameState& state, int pile, int row) {
+    return row == 0 || CardUnderIsFaceDown(state, pile, row);
+}
+
+void refuse(GameState& state, TableEvents& events) {
+    Illegal(events);
+    state.SelectState = 0;
+}
+
+void takeFromWaste(GameState& state, const SettingsRecord& settings, TableEvents& events) {
+    AddPoints(state, settings, events, MoveKind::WasteToTableau);
+    --state.WasteTop;
+    events.invalidateSlot(kWasteColumn, state.BaseRow);
+}
+
+// A single tableau card leaves its pile, uncovering the card under it.
+void takeSingleFromPile(GameState& state, const SettingsRecord& settings, TableEvents& events,
+                        bool ontoCard) {
+    bool turned = false;
+    if (ontoCard && state.SourceRow == 0) {
+        AddPoints(state, settings, events, MoveKind::PileEmptiedOntoCard);
+    } else if (CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) {
+        AddPoints(state, settings, events,
+                  ontoCard ? MoveKind::CardTurned : MoveKind::CardTurnedBySingleKing);
+        turned = TurnCardUnderSource(state);
+    }
+    state.Tableau[state.SourcePile][state.SourceRow] = kNoCard;
+    RepaintSourcePile(state, events, turned);
+}
+
+void moveRun(GameState& state, TableEvents& events, int targetPile, int base) {
+    for (int i = 0; state.SourceRow + i < kPileCells; ++i) {
+        CardCode& from = state.Tableau[state.SourcePile][state.SourceRow + i];
+        if (isEmptyCell(from))
+            break;
+        state.Tableau[targetPile][base + i] = from;
+        from = kNoCard;
+        events.invalidateSlot(targetPile, base + i);
+    }
+    state.RunSelected = 0;
+    state.SelectState = 0;
+}
+
+// A run leaves its pile: whole-pile runs onto a card and uncovered cards earn points.
+void prepareRunSource(GameState& state, const SettingsRecord& settings, TableEvents& events, bool ontoCard) {
+    bool turned = false;
+    if (ontoCard && state.SourceRow == 0) {
+        AddPoints(state, settings, events, MoveKind::PileEmptiedOntoCard);
+    } else if (CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) {
+        AddPoints(state, settings, events, MoveKind::CardTurned);
+        turned = TurnCardUnderSource(state);
+    }
+    RepaintSourcePile(state, events, turned);
+}
+
+void moveToEmptyPile(GameState& state, SettingsRecord& settings, TableEvents& events, int pile) {
+    if (!isKing(state.SelectedCard)) {
+        refuse(state, events);
+        return;
+    }
+    if (state.RunSelected != 0) {
+        prepareRunSource(state, settings, events, false);
+        moveRun(state, events, pile, 0);
+        return;
+    }
+    if (PickFromWaste(state)) {
+        takeFromWaste(state, settings, events);
+    } else {
+        takeSingleFromPile(state, settings, events, false);
+    }
+    state.Tableau[pile][0] = state.SelectedCard;
+    events.invalidateSlot(pile, 0);
+    state.SelectState = 0;
+}
+
+void moveOntoCard(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int targetRow) {
+    const int base = targetRow + 1;
+    if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) ||
+        base + pickLength(state) > kPileCells) {
+        refuse(state, events);
+        return;
+    }
+    if (state.RunSelected != 0) {
+        prepareRunSource(state, settings, events, true);
+        moveRun(state, events, pile, base);
+        return;
+    }
+    if (PickFromWaste(state)) {
+        takeFromWaste(state, settings, events);
+    } else {
+        takeSingleFromPile(state, settings, events, true);
+    }
+    state.Tableau[pile][base] = state.SelectedCard;
+    events.invalidateSlot(pile, base);
+    state.SelectState = 0;
+}
+
+}  // namespace
+
+bool PickInPlace(const GameState& state) {
+    if (PickFromWaste(state))
+        return state.RunSelected == 0;
+    if (state.SourcePile < 0 || state.SourcePile >= kPileCount || state.SourceRow < 0 ||
+        state.SourceRow >= kPileCells) {
+        return false;
+    }
+    if (state.Tableau[state.SourcePile][state.SourceRow] != state.SelectedCard)
+        return false;
+    return state.RunSelected != 0 || IsTopCell(state, state.SourcePile, state.SourceRow);
+}
+
+bool TurnCardUnderSource(GameState& state) {
+    if (!CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow))
+        return false;
+    CardCode& under = state.Tableau[state.SourcePile][state.SourceRow - 1];
+    under = turnedUp(under);
+    return true;
+}
+
+void RepaintSourcePile(const GameState& state, TableEvents& events, bool cardUnderTurned) {
+    events.invalidateColumn(state.SourcePile, cardUnderTurned ? state.SourceRow - 1 : state.SourceRow);
+}
+
+void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
+                       int clickRow) {
+    const int row = TargetRowFor(state, pile, clickRow);
+    CardCode& card = state.Tableau[pile][row];
+    if (IsEmptyPileHit(state, pile, row)) {
+        Illegal(events);
+        return;
+    }
+    if (IsTopCell(state, pile, row)) {
+        if (isFaceDown(card)) {
+            card = turnedUp(card);
+            events.invalidateSlot(pile, row);
+            return;
+        }
+        if (!isFaceUp(card)) {
+            Illegal(events);
+            return;
+        }
+        state.SourcePile = pile;
+        state.SourceRow = row;
+        state.SelectedCard = card;
+        state.RunSelected = 0;
+        ShowPick(state, settings, events, pile, row, 1);
+        state.SelectState = 1;
+        state.HardMoveAllowed = hardAllowsRunAt(state, pile, row) ? '1' : '0';
+        return;
+    }
+    if (!isFaceUp(card) || (levelOf(settings) == Level::Hard && !hardAllowsRunAt(state, pile, row))) {
+        Illegal(events);
+        return;
+    }
+    state.HardMoveAllowed = '1';
+    state.SourcePile = pile;
+    state.SourceRow = row;
+    state.SelectedCard = card;
+    state.RunSelected = 1;
+    ShowPick(state, settings, events, pile, row, runLength(state));
+    state.SelectState = 1;
+}
+
+void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
+                        int clickRow) {
+    HidePick(state, settings, events);
+    const int row = TargetRowFor(state, pile, clickRow);
+    const CardCode hit = state.Tableau[pile][row];
+    if (!isEmptyCell(hit) && hit == state.SelectedCard) {
+        state.HardMoveAllowed = '0';
+        SendToFoundation(state, settings, events);
+        return;
+    }
+    if (!IsTopCell(state, pile, row) || !PickInPlace(state)) {
+        refuse(state, events);
+        return;
+    }
+    if (levelOf(settings) == Level::Hard && state.HardMoveAllowed != '1') {
+        refuse(state, events);
+        return;
+    }
+    state.HardMoveAllowed = '0';
+    if (IsEmptyPileHit(state, pile, row)) {
+        moveToEmptyPile(state, settings, events, pile);
+    } else {
+        moveOntoCard(state, settings, events, pile, row);
+    }
+}
+
+}  // namespace engine::detail

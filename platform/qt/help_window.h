@@ -1,0 +1,12 @@
+#pragma once
+// The programs' help: an HTML page from the start folder in a small window of its own.
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Shows the page; shows nothing when the file is missing. Returns the window, or null.
+QWidget* showHelpFile(const QString& path, QWidget* owner);
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/engine/engine.h"
+#include "test_table.h"
+
+namespace {
+
+using enginetest::card;
+using enginetest::Table;
+using Lines = std::vector<std::string>;
+
+void press(Table& t, int x, int y) {
+    engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+}
+void release(Table& t, int x, int y) {
+    engine::LeftButtonRelease(t.state, t.settings, t.events, x, y);
+}
+
+TEST(TableArea, EdgesOfTheClassThreeTable) {
+    Table t;
+    t.setPile(6, {"9C"});
+    press(t, 4, 100);
+    press(t, 636, 100);
+    EXPECT_EQ(t.events.lines(), (Lines{"sound card", "sound card"}));
+    EXPECT_FALSE(engine::InKlondikeTableArea(t.state, 5, 526));
+    EXPECT_TRUE(engine::InKlondikeTableArea(t.state, 5, 525));
+    t.events.clear();
+    press(t, 634, 10);
+    EXPECT_EQ(t.state.SelectState, 1);
+    EXPECT_EQ(t.state.SourcePile, 6);
+}
+
+TEST(RightButton, CardSelectDropsThePickInsideAndSoundsOutside) {
+    Table t;
+    t.setPile(0, {"9C"});
+    press(t, t.x(0), t.y(0));
+    t.events.clear();
+    engine::RightButtonPress(t.state, t.settings, t.events, t.x(3), t.y(2));
+    EXPECT_EQ(t.events.lines(), Lines{"hide pick"});
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    t.events.clear();
+    engine::RightButtonPress(t.state, t.settings, t.events, 700, 10);
+    EXPECT_EQ(t.events.lines(), Lines{"sound card"});
+
+    Table dnd;
+    dnd.setDragAndDrop(true);
+    engine::RightButtonPress(dnd.state, dnd.settings, dnd.events, 700, 10);
+    EXPECT_TRUE(dnd.events.lines().empty()) << "the right button does nothing in drag 'n drop input";
+}
+
+TEST(DragAndDrop, ACardIsLiftedWhileDraggedAndDroppedOntoItsTarget) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setPile(0, {"[2C]", "5D"});
+    t.setPile(1, {"6C"});
+    press(t, t.x(0) + 3, t.y(1) + 20);
+    EXPECT_EQ(t.state.DragActive, 1);
+    EXPECT_EQ(t.state.DragFromTableau, 1);
+    EXPECT_EQ(t.state.Tableau[0][1], engine::kNoCard) << "lifted";
+    EXPECT_EQ(t.state.PileBackup[1], card("5D"));
+    EXPECT_EQ(t.state.GrabOffset.x, 43);
+    EXPECT_EQ(t.state.GrabOffset.y, 27);
+    EXPECT_FALSE(t.events.contains("show pick")) << "no frame in drag 'n drop input";
+    release(t, t.x(1), t.y(0) + 50);
+    EXPECT_EQ(t.state.Tableau[1][1], card("5D"));
+    EXPECT_EQ(t.state.Tableau[0][0], card("2C"));
+    EXPECT_EQ(t.state.Tableau[0][1], engine::kNoCard);
+    EXPECT_EQ(t.state.DragActive, 0);
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.state.Score, 10);
+    EXPECT_FALSE(t.events.contains("sound card"));
+}
+
+TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setPile(2, {"[2C]", "9H", "8S", "7D", "6C"});
+    t.setPile(4, {"KD"});
+    press(t, t.x(2), t.y(1));
+    EXPECT_EQ(t.state.SelectFrame.count, 4);
+    EXPECT_EQ(t.state.Tableau[2][1], engine::kNoCard);
+    EXPECT_EQ(t.state.Tableau[2][0], card("[2C]"));
+    release(t, t.x(4), t.y(0));
+    EXPECT_EQ(t.events.count("sound card"), 1);
+    EXPECT_EQ(engine::PileSize(t.state, 2), 5);
+    EXPECT_EQ(t.state.Tableau[2][4], card("6C"));
+    EXPECT_EQ(engine::PileSize(t.state, 4), 1);
+    EXPECT_EQ(t.state.SelectState, 0);
+}
+
+TEST(DragAndDrop, PressingFarBelowTheLastCardSoundsAndDragsNothing) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setPile(3, {"[2C]", "9H"});
+    const int top = engine::SlotY(t.state, 1);
+    press(t, t.x(3), top + 140);
+    EXPECT_EQ(t.events.lines(), Lines{"sound card"});
+    EXPECT_EQ(t.state.SelectState, 1);
+    EXPECT_EQ(t.state.DragActive, 0);
+    EXPECT_EQ(t.state.Tableau[3][1], card("9H"));
+    release(t, t.x(5), t.y(0));
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.state.Tableau[3][1], card("9H"));
+    EXPECT_EQ(t.events.lines(), Lines{"sound card"});
+}
+
+TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setWaste({"3H", "QC"});
+    press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
+    EXPECT_EQ(t.state.DragFromTableau, 0);
+    EXPECT_EQ(t.state.WasteTop, 0) << "the card under it shows during the drag";
+    release(t, 700, 300);
+    EXPECT_EQ(t.state.WasteTop, 1);
+    EXPECT_EQ(t.state.Waste[1], card("QC"));
+    EXPECT_EQ(t.state.DragActive, 0);
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.events.count("sound card"), 1);
+}
+
+TEST(DragAndDrop, TheWasteCardPressedOnItsTopPixelRowIsLiftedFromTheWaste) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setWaste({"3H", "QC"});
+    press(t, t.x(1), engine::SlotY(t.state, 26));
+    ASSERT_EQ(t.state.DragActive, 1);
+    EXPECT_EQ(t.state.DragFromTableau, 0);
+    EXPECT_EQ(t.state.WasteTop, 0);
+    release(t, 700, 300);
+    EXPECT_EQ(t.state.WasteTop, 1);
+}
+
+TEST(DragAndDrop, ADropOnThePickedCardItselfDoesNothingAndAFoundationDropMoves) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setPile(0, {"[5S]", "AH"});
+    press(t, t.x(0), t.y(1));
+    release(t, t.x(0) + 10, t.y(1) + 30);
+    EXPECT_EQ(t.state.Tableau[0][1], card("AH"));
+    EXPECT_TRUE(t.events.lines().empty()) << t.events.text();
+
+    press(t, t.x(0), t.y(1));
+    release(t, t.x(5), engine::SlotY(t.state, 26) + 40);
+    EXPECT_EQ(t.state.Foundations[2], card("AH"));
+    EXPECT_EQ(t.state.Tableau[0][0], card("5S"));
+    EXPECT_EQ(t.state.Score, 10);
+}
+
+TEST(DragAndDrop, StockPressesActAtOnce) {
+    Table t;
+    t.setDragAndDrop(true);
+    t.setStock({"4C", "5C", "6C"});
+    press(t, t.x(0), engine::SlotY(t.state, 26) + 40);
+    EXPECT_EQ(t.state.WasteTop, 2);
+    release(t, t.x(0), engine::SlotY(t.state, 26) + 40);
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.state.WasteTop, 2);
+}
+
+}  // namespace

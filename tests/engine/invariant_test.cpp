@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/engine/engine.h"
+#include "test_table.h"
+
+namespace {
+
+using engine::CardCode;
+using enginetest::Table;
+
+// Returns an empty text when the Klondike table is sound, else what is wrong.
+std::string klondikeFault(const Table& t) {
+    const auto& s = t.state;
+    std::array<int, 52> seen{};
+    auto count = [&](CardCode c) {
+        if (engine::isFaceDown(c))
+            c = engine::turnedUp(c);
+        if (engine::isFaceUp(c))
+            ++seen[c];
+    };
+    for (int pile = 0; pile < engine::kPileCount; ++pile) {
+        bool ended = false;
+        bool faceUpSeen = false;
+        for (int row = 0; row < engine::kPileCells; ++row) {
+            const CardCode c = s.Tableau[pile][row];
+            if (engine::isEmptyCell(c)) {
+                ended = true;
+                continue;
+            }
+            if (ended)
+                return "gap in pile " + std::to_string(pile);
+            if (!engine::isFaceUp(c) && !engine::isFaceDown(c))
+                return "bad code in pile " + std::to_string(pile);
+            if (engine::isFaceDown(c) && faceUpSeen)
+                return "face-down card above a face-up card";
+            if (engine::isFaceUp(c) && faceUpSeen) {
+                const CardCode under = s.Tableau[pile][row - 1];
+                if (!engine::haveOtherColours(under, c) || engine::rankOf(under) != engine::rankOf(c) + 1) {
+                    return "face-up cards of pile " + std::to_string(pile) + " are not a run";
+                }
+            }
+            faceUpSeen = faceUpSeen || engine::isFaceUp(c);
+            count(c);
+        }
+    }
+    if (s.StockCount < 0 || s.StockCount > 24)
+        return "StockCount out of range";
+    if (s.WasteTop < -1 || s.StockCount + s.WasteTop + 1 > 24)
+        return "WasteTop out of range";
+    for (int i = 0; i < s.StockCount; ++i)
+        count(s.Stock[i]);
+    for (int i = 0; i <= s.WasteTop; ++i)
+        count(s.Waste[i]);
+    std::array<bool, 4> suits{};
+    for (CardCode top : s.Foundations) {
+        if (engine::isEmptyCell(top))
+            continue;
+        if (!engine::isFaceUp(top) || suits[engine::suitOf(top)])
+            return "bad foundation";
+        suits[engine::suitOf(top)] = true;
+        for (int c = top; c >= 0; c -= 4)
+            ++seen[c];
+    }
+    for (int c = 0; c < 52; ++c) {
+        if (seen[c] != 1)
+            return "card " + engine::cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) +
+                   " times";
+    }
+    if (s.SelectState > 1 || s.RunSelected > 1 || (s.HardMoveAllowed != '0' && s.HardMoveAllowed != '1'))
+        return "bad pick fields";
+    if (s.SelectState == 1 && !engine::dragAndDropInput(t.settings)) {
+        const bool fromWaste = engine::PickFromWaste(s);
+        const bool inPile = s.SourcePile >= 0 && s.SourcePile < 7 && s.SourceRow >= 0 && s.SourceRow < 19 &&
+                            s.Tableau[s.SourcePile][s.SourceRow] == s.SelectedCard;
+        if (!fromWaste && !inPile)
+            return "the pick is not where it says";
+    }
+    if (s.DragActive != 0)
+        return "a drag outlived its release";
+    if (s.PenaltyTick < 0 || s.PenaltyTick > 9)
+        return "PenaltyTick out of range";
+    if (s.HighScoreEligible > 1 || s.VegasPasses < 0 || s.ElapsedSeconds < 0)
+        return "bad counters";
+    return {};
+}
+
+std::string quatroFault(const Table& t) {
+    const auto& s = t.state;
+    std::array<int, 52> seen{};
+    int placed = 0;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            const CardCode c = engine::GridCell(s, column, row);
+            if (engine::isEmptyCell(c))
+                continue;
+            if (!engine::isFaceUp(c))
+                return "bad grid code";
+            if (engine::isFaceCard(c) && !engine::MayPlaceAt(c, column, row))
+                return "face card in a wrong cell";
+            ++seen[c];
+            ++placed;
+        }
+    }
+    if (placed != s.PlacedCount)
+        return "PlacedCount does not match the grid";
+    if (s.StockCount < -1 || s.StockCount > 50)
+        return "StockCount out of range";
+    for (int i = 0; i <= s.StockCount; ++i)
+        ++seen[s.Stock[i]];
+    const CardCode inHand = engine::CurrentCard(s);
+    if (engine::isEmptyCell(inHand) && s.StockCount != -1)
+        return "no card in hand while the stock has cards";
+    if (!engine::isEmptyCell(inHand))
+        ++seen[inHand];
+    for (int c = 0; c < 52; ++c) {
+        if (seen[c] > 1)
+            return "card " + engine::cardText(static_cast<CardCode>(c)) + " twice";
+    }
+    if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1))
+        return "bad phase";
+    // A mark survives an illegal click on an empty cell until the next placement drops it.
+    if (s.HardMoveAllowed == '1' && engine::isEmptyCell(engine::GridCell(s, s.SourcePile, s.SourceRow))) {
+        return "mark on nothing";
+    }
+    return {};
+}
+
+class Monkey {
+  public:
+    explicit Monkey(unsigned seed) : random_(seed) {}
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // Mostly clicks on the slots where cards lie, sometimes anywhere near the table.
+    std::pair<int, int> klondikePoint(const Table& t) {
+        const auto& s = t.state;
+        if (below(4) == 0) {
+            return {s.TableLeft - 20 + below(680), s.TableTop - 20 + below(s.BaseRow * s.RowStep + 170)};
+        }
+        const int column = below(7);
+        if (below(3) == 0)
+            return {engine::SlotX(s, column) + below(88), engine::SlotY(s, s.BaseRow) + below(130)};
+        const int size = engine::PileSize(s, column);
+        const int row = size == 0 ? 0 : below(size);
+        return {engine::SlotX(s, column) + below(88),
+                engine::SlotY(s, row) + below(row + 1 == size ? 130 : s.RowStep)};
+    }
+
+    // Plays a move that a sensible player would try, as presses (and drags in drag 'n drop).
+    void helpfulMove(Table& t) {
+        const auto& s = t.state;
+        auto cellPoint = [&](int pile, int row) {
+            const bool last = row + 1 == engine::PileSize(s, pile) || row == 0;
+            return std::pair{engine::SlotX(s, pile) + 30,
+                             engine::SlotY(s, row) + (last ? 60 : s.RowStep / 2)};
+        };
+        auto bottomPoint = [&](int column) {
+            return std::pair{engine::SlotX(s, column) + 30, engine::SlotY(s, s.BaseRow) + 60};
+        };
+        auto foundationFor = [&](CardCode c) {
+            for (int f = 0; f < 4; ++f) {
+                if (engine::FoundationTakes(s, f, c))
+                    return f;
+            }
+            return -1;
+        };
+        auto fits = [&](CardCode c, int pile) {
+            const int size = engine::PileSize(s, pile);
+            if (size == 0)
+                return engine::isKing(c);
+            const CardCode top = s.Tableau[pile][size - 1];
+            return engine::isFaceUp(top) && engine::haveOtherColours(top, c) &&
+                   engine::rankOf(top) == engine::rankOf(c) + 1;
+        };
+        std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> moves;
+        std::vector<std::pair<int, int>> singleClicks;
+        if (s.WasteTop >= 0) {
+            const CardCode w = s.Waste[s.WasteTop];
+            if (foundationFor(w) >= 0)
+                moves.push_back({bottomPoint(1), bottomPoint(3 + foundationFor(w))});
+            for (int q = 0; q < 7; ++q) {
+                if (fits(w, q))
+                    moves.push_back({bottomPoint(1), cellPoint(q, std::max(engine::PileSize(s, q) - 1, 0))});
+            }
+        }
+        for (int p = 0; p < 7; ++p) {
+            const int size = engine::PileSize(s, p);
+            if (size == 0)
+                continue;
+            const CardCode top = s.Tableau[p][size - 1];
+            if (engine::isFaceDown(top))
+                singleClicks.push_back(cellPoint(p, size - 1));
+            if (engine::isFaceUp(top) && foundationFor(top) >= 0)
+                moves.push_back({cellPoint(p, size - 1), bottomPoint(3 + foundationFor(top))});
+            int head = size - 1;
+            while (head > 0 && engine::isFaceUp(s.Tableau[p][head - 1]))
+                --head;
+            if (!engine::isFaceUp(s.Tableau[p][head]))
+                continue;
+            for (int q = 0; q < 7; ++q) {
+                if (q != p && fits(s.Tableau[p][head], q) && !(head == 0 && engine::PileSize(s, q) == 0)) {
+                    moves.push_back(
+                        {cellPoint(p, head), cellPoint(q, std::max(engine::PileSize(s, q) - 1, 0))});
+                }
+            }
+        }
+        auto press = [&](std::pair<int, int> at) {
+            engine::LeftButtonPress(t.state, t.settings, t.events, at.first, at.second);
+        };
+        auto release = [&](std::pair<int, int> at) {
+            engine::LeftButtonRelease(t.state, t.settings, t.events, at.first, at.second);
+        };
+        if (!singleClicks.empty()) {
+            press(singleClicks[below(static_cast<int>(singleClicks.size()))]);
+            release(singleClicks.front());
+        } else if (!moves.empty() && below(5) != 0) {
+            const auto& [from, to] = moves[below(static_cast<int>(moves.size()))];
+            press(from);
+            if (!engine::dragAndDropInput(t.settings)) {
+                release(from);
+                press(to);
+            }
+            release(to);
+        } else {
+            press(bottomPoint(0));
+            release(bottomPoint(0));
+        }
+    }
+
+    // Places face cards in their cells and plain cards in the centre first, and pairs what adds
+    // up to ten.
+    void helpfulQuatroClick(Table& t) {
+        const auto& s = t.state;
+        auto click = [&](int column, int row) {
+            engine::LeftButtonPress(t.state, t.settings, t.events, engine::SlotX(s, column + 2) + 44,
+                                    engine::SlotY(s, row) + 65);
+        };
+        std::vector<std::pair<int, int>> cells;
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 4; ++row)
+                cells.push_back({column, row});
+        }
+        auto value = [&](std::pair<int, int> c) {
+            return engine::quatroValue(engine::GridCell(s, c.first, c.second));
+        };
+        auto empty = [&](std::pair<int, int> c) {
+            return engine::isEmptyCell(engine::GridCell(s, c.first, c.second));
+        };
+        if (s.QuatroPhase == 1) {
+            if (s.HardMoveAllowed == '1') {
+                for (auto c : cells) {
+                    if (!empty(c) && value(c) + value({s.SourcePile, s.SourceRow}) == 10 &&
+                        c != std::pair{s.SourcePile, s.SourceRow}) {
+                        return click(c.first, c.second);
+                    }
+                }
+            }
+            for (auto c : cells) {
+                if (!empty(c) && value(c) == 10)
+                    return click(c.first, c.second);
+            }
+            for (auto a : cells) {
+                for (auto b : cells) {
+                    if (a != b && !empty(a) && !empty(b) && value(a) + value(b) == 10)
+                        return click(a.first, a.second);
+                }
+            }
+        }
+        const CardCode inHand = engine::CurrentCard(s);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (auto c : cells) {
+                const bool wanted =
+                    engine::isFaceCard(inHand) || pass == 1 || !engine::IsBorderCell(c.first, c.second);
+                if (empty(c) && wanted && engine::MayPlaceAt(inHand, c.first, c.second))
+                    return click(c.first, c.second);
+            }
+        }
+        click(below(4), below(4));
+    }
+
+    void menuCommand(Table& t) {
+        auto& [state, settings, events] = t;
+        switch (below(12)) {
+            case 0:
+                engine::Easy1Click(state, settings, events);
+                break;
+            case 1:
+                engine::Medium1Click(state, settings, events);
+                break;
+            case 2:
+                engine::Hard1Click(state, settings, events);
+                break;
+            case 3:
+                engine::Normal1Click(state, settings, events);
+                break;
+            case 4:
+                engine::Vegas1Click(state, settings, events);
+                break;
+            case 5:
+                engine::None1Click(state, settings, events);
+                break;
+            case 6:
+                engine::Timed1Click(state, settings, events);
+                break;
+            case 7:
+                engine::Dragndrop1Click(state, settings, events);
+                break;
+            case 8:
+                engine::AutoFinish1Click(state, settings, events);
+                break;
+            default:
+                for (int i = below(25); i > 0; --i)
+                    engine::Timer2Timer(state, settings, events);
+        }
+    }
+
+  private:
+    std::mt19937 random_;
+};
+
+TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicks) {
+    Monkey monkey(20240601);
+    int wins = 0;
+    for (int game = 0; game < 300; ++game) {
+        Table t;
+        engine::DealKlondike(t.state, t.settings, t.events, 1000000000 + game * 7919);
+        for (int action = 0; action < 3000; ++action) {
+            t.events.clear();
+            const int kind = monkey.below(20);
+            if (kind == 0) {
+                monkey.menuCommand(t);
+            } else if (kind == 1) {
+                const auto [x, y] = monkey.klondikePoint(t);
+                engine::RightButtonPress(t.state, t.settings, t.events, x, y);
+            } else if (kind < 12) {
+                monkey.helpfulMove(t);
+            } else {
+                const auto [x, y] = monkey.klondikePoint(t);
+                engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+                const auto [rx, ry] = monkey.klondikePoint(t);
+                engine::LeftButtonRelease(t.state, t.settings, t.events, rx, ry);
+            }
+            const std::string fault = klondikeFault(t);
+            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << t.dump();
+            if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible"))
+                ++wins;
+        }
+    }
+    EXPECT_GT(wins, 0) << "the random player should win some games, or the deep states go untested";
+}
+
+TEST(Invariants, QuatroSurvivesThousandsOfRandomClicks) {
+    Monkey monkey(77);
+    int wins = 0;
+    for (int game = 0; game < 1000; ++game) {
+        Table t;
+        t.settings.setVariantSetting(2);
+        engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
+        engine::DealQuatro(t.state, t.settings, t.events, 1000000000 + game * 104729);
+        for (int action = 0; action < 400; ++action) {
+            t.events.clear();
+            if (monkey.below(15) == 0) {
+                engine::RightButtonPress(t.state, t.settings, t.events, monkey.below(600), monkey.below(560));
+            } else if (monkey.below(4) != 0) {
+                monkey.helpfulQuatroClick(t);
+            } else {
+                const int x = monkey.below(10) == 0
+                                  ? monkey.below(600)
+                                  : engine::SlotX(t.state, 2 + monkey.below(4)) + monkey.below(88);
+                const int y = monkey.below(10) == 0
+                                  ? monkey.below(560)
+                                  : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
+                engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+            }
+            const std::string fault = quatroFault(t);
+            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n"
+                                 << engine::dumpQuatro(t.state);
+            wins += t.events.count("quatro won");
+        }
+    }
+    EXPECT_GT(wins, 0) << "the random player should win some games, or the deep states go untested";
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "test_table.h"
+
+#include <stdexcept>
+
+namespace enginetest {
+
+namespace {
+
+int rankFromText(std::string_view rank) {
+    static constexpr std::string_view kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                                  "8", "9", "10", "J", "Q", "K"};
+    for (int i = 0; i < 13; ++i) {
+        if (kRanks[i] == rank)
+            return i;
+    }
+    throw std::invalid_argument("bad rank");
+}
+
+int suitFromText(char suit) {
+    static constexpr std::string_view kSuits = "CDHS";
+    const auto index = kSuits.find(suit);
+    if (index == std::string_view::npos)
+        throw std::invalid_argument("bad suit");
+    return static_cast<int>(index);
+}
+
+}  // namespace
+
+CardCode card(std::string_view text) {
+    if (text == "--")
+        return engine::kNoCard;
+    if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
+        return engine::faceDown(card(text.substr(1, text.size() - 2)));
+    }
+    return engine::cardOf(rankFromText(text.substr(0, text.size() - 1)), suitFromText(text.back()));
+}
+
+Table::Table() {
+    settings.setOptionDefaults(engine::SettingsRecord::kTableColourNoFile);
+    settings.setDragAndDrop(0);
+    settings.setLevelSetting('B');
+    settings.setScoreSetting(1);
+    settings.setTimedSetting(0);
+    clearTable();
+}
+
+void Table::clearTable() {
+    const int displayClass = state.DisplayClass;
+    state = engine::GameState();
+    state.DisplayClass = displayClass;
+    engine::ApplyGeometry(state, engine::KlondikeGeometry(displayClass));
+    state.StockCount = 0;
+    state.WasteTop = -1;
+}
+
+void Table::setPile(int pile, const std::vector<std::string_view>& cards) {
+    int row = 0;
+    for (auto text : cards)
+        state.Tableau[pile][row++] = card(text);
+    while (row < engine::kPileCells)
+        state.Tableau[pile][row++] = engine::kNoCard;
+}
+
+void Table::setStock(const std::vector<std::string_view>& cards) {
+    state.StockCount = static_cast<std::int8_t>(cards.size());
+    int index = state.StockCount - 1;
+    for (auto text : cards)
+        state.Stock[index--] = card(text);
+}
+
+void Table::setWaste(const std::vector<std::string_view>& cards) {
+    state.WasteTop = -1;
+    for (auto text : cards)
+        state.Waste[++state.WasteTop] = card(text);
+}
+
+void Table::setFoundation(int foundation, std::string_view top) {
+    state.Foundations[foundation] = card(top);
+}
+
+int Table::x(int column) const {
+    return engine::SlotX(state, column) + 40;
+}
+int Table::y(int row) const {
+    return engine::SlotY(state, row) + state.RowStep / 2;
+}
+
+void Table::clickCell(int pile, int row) {
+    clickAt(x(pile), y(row));
+}
+void Table::clickBottom(int column) {
+    clickAt(x(column), engine::SlotY(state, state.BaseRow) + 60);
+}
+
+void Table::clickGrid(int column, int row) {
+    engine::QuatroClick(state, settings, events, engine::SlotX(state, column + engine::kGridFirstColumn) + 40,
+                        engine::SlotY(state, row) + 60);
+}
+
+}  // namespace enginetest

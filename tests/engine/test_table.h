@@ -1,0 +1,54 @@
+#pragma once
+// A game on a class-3 table with its options and recorded effects, and helpers that click
+// slots by column and row the way a player would.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/engine/engine.h"
+
+namespace enginetest {
+
+using engine::CardCode;
+
+// "10H", "AS", "KD" a face-up card; "[7C]" face down; "--" empty.
+CardCode card(std::string_view text);
+
+struct Table {
+    engine::GameState state;
+    engine::SettingsRecord settings;
+    engine::RecordingEvents events;
+
+    // Klondike, class 3, card select, Medium, Normal, not timed; empty piles.
+    Table();
+
+    void setLevel(char level) { settings.setLevelSetting(level); }
+    void setScore(engine::ScoreMode mode) { settings.setScoreSetting(engine::underlying(mode)); }
+    void setDragAndDrop(bool on) { settings.setDragAndDrop(on ? 1 : 0); }
+
+    // Empties every pile, the stock, the waste and the foundations, and clears the pick.
+    void clearTable();
+    void setPile(int pile, const std::vector<std::string_view>& cards);
+    // Stock cards in turning order: the first listed turns first.
+    void setStock(const std::vector<std::string_view>& cards);
+    // Waste cards bottom to top: the last listed is on top.
+    void setWaste(const std::vector<std::string_view>& cards);
+    void setFoundation(int foundation, std::string_view top);
+
+    int x(int column) const;
+    int y(int row) const;
+    // Clicks the visible strip of a tableau cell (the whole card for the last card).
+    void clickCell(int pile, int row);
+    void clickStock() { clickBottom(0); }
+    void clickWaste() { clickBottom(1); }
+    void clickFoundation(int foundation) { clickBottom(foundation + 3); }
+    void clickBottom(int column);
+    void clickAt(int px, int py) { engine::KlondikeClick(state, settings, events, px, py); }
+
+    // Clicks a Quatro grid cell (column, row) or the card in hand.
+    void clickGrid(int column, int row);
+
+    std::string dump() const { return engine::dumpTableau(state) + "effects:\n" + events.text(); }
+};
+
+}  // namespace enginetest

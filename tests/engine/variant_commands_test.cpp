@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/engine/engine.h"
+#include "test_table.h"
+
+namespace {
+
+using enginetest::Table;
+
+struct Geometry {
+    int left, top, step, base;
+};
+
+Geometry geometryOf(const engine::GameState& s) {
+    return {s.TableLeft, s.TableTop, s.RowStep, s.BaseRow};
+}
+
+bool operator==(const Geometry& a, const Geometry& b) {
+    return a.left == b.left && a.top == b.top && a.step == b.step && a.base == b.base;
+}
+
+TEST(DisplayClass, ChosenFromTheWorkArea) {
+    EXPECT_EQ(engine::DisplayClassForWorkArea(640, 452), 1);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(1920, 480), 1);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(800, 572), 2);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(800, 600), 2);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(1024, 600), 2);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(801, 601), 3);
+    EXPECT_EQ(engine::DisplayClassForWorkArea(1024, 740), 3);
+}
+
+TEST(Klondike1Click, SetsGeometryPerClassTurnsDragAndDropOnAndDeals) {
+    const Geometry expected[] = {{6, 2, 8, 35}, {85, 5, 14, 27}, {5, 5, 15, 26}};
+    for (int displayClass = 1; displayClass <= 3; ++displayClass) {
+        Table t;
+        t.state.DisplayClass = displayClass;
+        t.settings.setVariantSetting(2);
+        t.settings.setDragAndDrop(0);
+        engine::Klondike1Click(t.state, t.settings, t.events, 1000000000);
+        EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 1]) << displayClass;
+        EXPECT_EQ(t.settings.VariantSetting(), 1);
+        EXPECT_EQ(t.settings.DragAndDrop(), 1);
+        EXPECT_EQ(t.state.Tableau[0][0], 41);
+        EXPECT_EQ(t.state.StockCount, 24);
+        EXPECT_EQ(t.events.lines().front(), "variant klondike");
+        EXPECT_EQ(t.events.lines().back(), "invalidate all");
+    }
+}
+
+TEST(Quatro1Click, SetsGeometryTurnsDragAndDropOffAndDeals) {
+    const Geometry expected[] = {{55, 5, 131, 27}, {5, 5, 131, 26}};
+    for (int displayClass = 2; displayClass <= 3; ++displayClass) {
+        Table t;
+        t.state.DisplayClass = displayClass;
+        t.settings.setDragAndDrop(1);
+        engine::Quatro1Click(t.state, t.settings, t.events, 1000000000);
+        EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 2]) << displayClass;
+        EXPECT_EQ(t.settings.VariantSetting(), 2);
+        EXPECT_EQ(t.settings.DragAndDrop(), 0);
+        EXPECT_EQ(engine::CurrentCard(t.state), 13);
+        EXPECT_EQ(t.events.lines(), (std::vector<std::string>{"variant quatro", "invalidate all"}));
+    }
+}
+
+TEST(Quatro1Click, RefusedOnClassOneLeavingTheKlondikeGameUntouched) {
+    Table t;
+    t.state.DisplayClass = 1;
+    engine::Klondike1Click(t.state, t.settings, t.events, 1000000000);
+    t.clickStock();
+    const engine::GameState before = t.state;
+    t.events.clear();
+    engine::Quatro1Click(t.state, t.settings, t.events, 123);
+    EXPECT_EQ(t.events.lines(), std::vector<std::string>{"quatro refused"});
+    EXPECT_EQ(t.settings.VariantSetting(), 1);
+    EXPECT_EQ(t.settings.DragAndDrop(), 1);
+    EXPECT_EQ(std::memcmp(&before.Tableau, &t.state.Tableau, sizeof before.Tableau), 0);
+    EXPECT_EQ(t.state.WasteTop, before.WasteTop);
+    EXPECT_TRUE(geometryOf(t.state) == (Geometry{6, 2, 8, 35}));
+}
+
+TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
+    Table t;
+    engine::DealKlondike(t.state, t.settings, t.events, 1000000000);
+    t.clickCell(0, 0);
+    ASSERT_EQ(t.state.SelectState, 1);
+    t.events.clear();
+    engine::Restart1Click(t.state, t.settings, t.events, 1000000000);
+    EXPECT_EQ(t.state.SelectState, 0);
+    EXPECT_EQ(t.state.Tableau[0][0], 41);  // the same second deals the same cards
+    EXPECT_EQ(t.events.lines().back(), "invalidate all");
+
+    engine::Quatro1Click(t.state, t.settings, t.events, 1000000000);
+    t.clickGrid(1, 1);
+    t.state.QuatroOver = 1;
+    engine::Restart1Click(t.state, t.settings, t.events, 1000000001);
+    EXPECT_EQ(t.state.QuatroOver, 0);
+    EXPECT_EQ(t.state.PlacedCount, 0);
+    EXPECT_EQ(t.state.StockCount, 50);
+}
+
+TEST(Dragndrop1Click, TogglesTheInputMode) {
+    Table t;
+    engine::Dragndrop1Click(t.state, t.settings, t.events);
+    EXPECT_EQ(t.settings.DragAndDrop(), 1);
+    engine::Dragndrop1Click(t.state, t.settings, t.events);
+    EXPECT_EQ(t.settings.DragAndDrop(), 0);
+}
+
+}  // namespace
