@@ -1,0 +1,20 @@
+// Writes the settings file the game ships with, so its first start finds its card set and
+// shows no error: the usual options on a green cloth.
+#include <cstdio>
+#include <fstream>
+
+#include "game/engine/settings_record.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FILE\n", argv[0]);
+        return 2;
+    }
+    constexpr std::uint32_t kGreenCloth = 0x2E6B0E;  // red 0x0E, green 0x6B, blue 0x2E
+    engine::SettingsRecord record;
+    record.setOptionDefaults(kGreenCloth);
+    record.setCardSetName("harrow.vxc");
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<std::streamsize>(record.bytes().size()));
+    return file ? 0 : 1;
+}

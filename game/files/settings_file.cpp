@@ -1,0 +1,56 @@
+#include "game/files/settings_file.h"
+
+#include <optional>
+
+#include "platform/find_file.h"
+#include "platform/input_file.h"
+#include "platform/message.h"
+#include "platform/save_file.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOpenErrorText = "Error opening VADIVEXA.INI file !!";
+constexpr const char* kWriteErrorText = "Error writing VADIVEXA.INI file !!";
+
+bool defaultCardSetExists() { return platform::findFileIgnoringCase(".", kDefaultCardSetName).has_value(); }
+
+// The two failures differ in their caption, their table colour and the spelling of the
+// default set's name.
+void useDefaults(SettingsRead& read, const char* caption, std::uint32_t tableColour, const char* cardSetName) {
+    platform::showMessage(kOpenErrorText, caption);
+    read.record.setOptionDefaults(tableColour);
+    if (defaultCardSetExists()) {
+        read.record.setCardSetName(cardSetName);
+        read.cardSetAvailable = true;
+    }
+}
+
+}  // namespace
+
+SettingsRead ReadSettings() {
+    SettingsRead read;
+    const auto path = platform::findFileIgnoringCase(".", kSettingsFileName);
+    const auto file = path ? platform::InputFile::open(*path) : std::nullopt;
+    if (!file) {
+        useDefaults(read, "System error(2)", engine::SettingsRecord::kTableColourNoFile, "Harrow.vxc");
+        return read;
+    }
+    auto& bytes = read.record.bytes();
+    const std::size_t got = file->readAt(0, bytes.size(), bytes.data());
+    if (got != bytes.size() || file->length() != bytes.size()) {
+        useDefaults(read, "System error(1)", engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
+        return read;
+    }
+    read.cardSetAvailable = true;
+    return read;
+}
+
+bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder) {
+    const auto& bytes = record.bytes();
+    if (platform::saveFileAtomically(folder.existingDataFile(kSavedSettingsFileName), bytes)) return true;
+    platform::showMessage(kWriteErrorText, "System error");
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// "Vadi.ini": the 274 bytes of the SettingsRecord and nothing else. Read once at start-up
+// from the current folder, written only by File > Save settings.
+#include "game/engine/settings_record.h"
+#include "game/files/startup_folder.h"
+
+namespace game {
+
+inline constexpr const char* kSettingsFileName = "Vadi.ini";
+inline constexpr const char* kSavedSettingsFileName = "vadi.ini";
+inline constexpr const char* kDefaultCardSetName = "harrow.vxc";
+
+struct SettingsRead {
+    engine::SettingsRecord record;
+    bool cardSetAvailable = false;
+};
+
+// Fills the record from "Vadi.ini" in the current folder, or from the defaults after one of
+// the two messages when the file is missing or not exactly 274 bytes long.
+SettingsRead ReadSettings();
+
+// Writes the record into the start folder; a failed save leaves the old file whole and says so.
+bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder);
+
+}  // namespace game

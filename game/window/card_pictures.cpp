@@ -1,0 +1,58 @@
+#include "game/window/card_pictures.h"
+
+#include <QPainter>
+
+namespace game {
+namespace {
+
+constexpr int kCellWidth = 88;
+constexpr int kCellHeight = 130;
+
+void setCorners(QImage& image, int left, int top, QRgb colour) {
+    for (const QPoint corner : {QPoint(left, top), QPoint(left + kCellWidth - 1, top), QPoint(left, top + kCellHeight - 1),
+                                QPoint(left + kCellWidth - 1, top + kCellHeight - 1)}) {
+        if (image.rect().contains(corner)) image.setPixel(corner, colour);
+    }
+}
+
+}  // namespace
+
+CardPictures::CardPictures() : emptyPile_(kCellWidth, kCellHeight, QImage::Format_RGB32) { emptyPile_.fill(Qt::black); }
+
+QRect CardPictures::cellRect(int cell) {
+    return QRect((cell % cardset::kSheetColumns) * kCellWidth, (cell / cardset::kSheetColumns) * kCellHeight, kCellWidth,
+                 kCellHeight);
+}
+
+bool CardPictures::load(const std::string& path) {
+    cardset::SheetLoadResult result = cardset::LoadCardSheet(path);
+    colours_.kind = result.kind;
+    if (result.kind == cardset::kKindAmiga) {
+        colours_.tableColour = result.paletteColour0;
+        colours_.selectColour = result.paletteColour2;
+    }
+    sheetLoaded_ = true;
+    if (!result.sheet) {
+        pixels_ = cardset::Image{};
+        sheet_ = QImage(kCellWidth * cardset::kSheetColumns, kCellHeight * cardset::kSheetRows, QImage::Format_RGB32);
+        sheet_.fill(Qt::black);
+        return false;
+    }
+    pixels_ = std::move(*result.sheet);
+    // The codec's pixels are already in QImage's RGB32 layout: wrap them, no copy.
+    sheet_ = QImage(reinterpret_cast<uchar*>(pixels_.pixels.data()), pixels_.width, pixels_.height, pixels_.width * 4,
+                    QImage::Format_RGB32);
+    QPainter painter(&emptyPile_);
+    painter.drawImage(QPoint(0, 0), sheet_, cellRect(cardset::kCardBackCell));
+    return true;
+}
+
+void CardPictures::RecolourCorners(std::uint32_t cornerColour, std::uint32_t tableColour) {
+    const QRgb corner = colourOfPacked(cornerColour).rgb();
+    for (int top = 0; top < sheet_.height(); top += kCellHeight) {
+        for (int left = 0; left < sheet_.width(); left += kCellWidth) setCorners(sheet_, left, top, corner);
+    }
+    setCorners(emptyPile_, 0, 0, colourOfPacked(tableColour).rgb());
+}
+
+}  // namespace game

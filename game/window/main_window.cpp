@@ -1,0 +1,304 @@
+#include "game/window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "game/engine/engine.h"
+#include "game/files/settings_file.h"
+#include "game/window/card_set_path.h"
+#include "game/window/table_view.h"
+#include "platform/message.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCaption = "VEXA's Klondike ";
+constexpr const char* kCardSoundFile = "vadi_1.wav";
+constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
+
+struct Panel {
+    const char* text;
+    int width;
+};
+constexpr Panel kPanels[] = {{"Score :", 50}, {"", 60}, {"Time :", 50}, {"", 60}, {"Now playing :", 90}, {"", 50}};
+constexpr int kScorePanel = 1;
+constexpr int kTimePanel = 3;
+
+bool askForColour(QWidget* owner, QColor& colour) {
+    QColorDialog::setCustomColor(0, colourOfPacked(kCustomColour));
+    const QColor chosen = QColorDialog::getColor(colour, owner);
+    if (!chosen.isValid()) return false;
+    colour = chosen;
+    return true;
+}
+
+}  // namespace
+
+Environment screenEnvironment() {
+    Environment environment;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        environment.workArea = screen->availableGeometry();
+        environment.logicalDotsPerInch = screen->logicalDotsPerInch();
+        environment.colourDepth = screen->depth();
+    }
+    return environment;
+}
+
+QSize MainWindow::classThreeWindowSize(double logicalDotsPerInch) {
+    const int p = static_cast<int>(logicalDotsPerInch);
+    const int t = 11 * p / 96;
+    const int u = 1100 * p / 96;
+    return QSize(646, u - 100 * t > 49 ? 3 * t + 563 : 3 * t + 560);
+}
+
+MainWindow::MainWindow(Environment environment, QWidget* parent)
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      startupFolder_(StartupFolder::capture()),
+      cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)) {
+    setObjectName("Main");
+    setWindowTitle(kCaption);
+    chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
+    table_ = new TableView(model_, *this, cardSound_, this);
+    setCentralWidget(table_);
+    createMenus();
+    createStatusBar();
+    Timer2.setInterval(1000);
+    connect(&Timer2, &QTimer::timeout, this, [this] { engine::Timer2Timer(model_.state, model_.settings, *this); });
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+// The start-up sequence: settings, display class, card set, menus, colours, the first deal.
+void MainWindow::FormCreate() {
+    const SettingsRead read = ReadSettings();
+    model_.settings = read.record;
+    model_.CardSetLoaded = read.cardSetAvailable;
+    chooseDisplayClass();
+    if (environment_.colourDepth <= 8) {
+        platform::showMessage("The game requires 32000 colors or higher for optimal performance !!!", "System Message");
+    }
+    if (model_.CardSetLoaded) {
+        model_.pictures.load(resolveCardSetPath(model_.settings.CardSetName()));
+        RecolourCorners();
+    }
+    applyTableColour();
+    const std::time_t now = environment_.now();
+    if (engine::isKlondike(model_.settings)) {
+        engine::DealKlondike(model_.state, model_.settings, *this, now);
+    } else {
+        model_.settings.setDragAndDrop(0);
+        engine::DealQuatro(model_.state, model_.settings, *this, now);
+    }
+    variantSwitched(engine::isKlondike(model_.settings));
+    invalidateAll();
+}
+
+void MainWindow::chooseDisplayClass() {
+    auto& state = model_.state;
+    state.DisplayClass = engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
+    if (state.DisplayClass == 1 && !engine::isKlondike(model_.settings)) {
+        platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
+        model_.settings.setVariantSetting(engine::underlying(engine::GameVariant::Klondike));
+    }
+    engine::ApplyGeometry(state, engine::isKlondike(model_.settings) ? engine::KlondikeGeometry(state.DisplayClass)
+                                                                      : engine::QuatroGeometry(state.DisplayClass));
+    if (state.DisplayClass == 3) {
+        // The frame of the window takes its share of the classic outer size.
+        const QSize outer = classThreeWindowSize(environment_.logicalDotsPerInch);
+        resize(outer.width() - 6, outer.height() - 22);
+        move(environment_.workArea.center() - rect().center());
+        setWindowState(Qt::WindowNoState);
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
+                                bool checkable) {
+    auto* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    connect(item, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        handler();
+        updateActions();
+    });
+    actions_[name] = item;
+    return item;
+}
+
+void MainWindow::createMenus() {
+    auto& state = model_.state;
+    auto& settings = model_.settings;
+    auto rule = [this, &state, &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&)) {
+        return [this, &state, &settings, command] { command(state, settings, *this); };
+    };
+    auto deal = [this, &state, &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&,
+                                                          std::time_t)) {
+        return [this, &state, &settings, command] { command(state, settings, *this, environment_.now()); };
+    };
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File1");
+    addCommand(file, "SaveSettings1", "&Save settings", [this] { SaveSettings1Click(); });
+    file->addSeparator();
+    addCommand(file, "Exit1", "E&xit", [this] { close(); });
+
+    QMenu* gameMenu = menuBar()->addMenu("&Game");
+    gameMenu->setObjectName("Game1");
+    addCommand(gameMenu, "Restart1", "&Restart", deal(engine::Restart1Click));
+    gameMenu->addSeparator();
+    addCommand(gameMenu, "Klondike1", "&Klondike", deal(engine::Klondike1Click), true);
+    addCommand(gameMenu, "Quatro1", "&Quatro", deal(engine::Quatro1Click), true);
+    gameMenu->addSeparator();
+    addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(engine::AutoFinish1Click));
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("Options1");
+    QMenu* level = options->addMenu("&Level");
+    level->setObjectName("Level1");
+    actions_["Level1"] = level->menuAction();
+    addCommand(level, "Easy1", "&Easy", rule(engine::Easy1Click), true);
+    addCommand(level, "Medium1", "&Medium", rule(engine::Medium1Click), true);
+    addCommand(level, "Hard1", "&Hard", rule(engine::Hard1Click), true);
+    QMenu* score = options->addMenu("&Score");
+    score->setObjectName("Score1");
+    actions_["Score1"] = score->menuAction();
+    addCommand(score, "None1", "N&one", rule(engine::None1Click), true);
+    addCommand(score, "Normal1", "&Normal", rule(engine::Normal1Click), true);
+    addCommand(score, "Vegas1", "&Vegas", rule(engine::Vegas1Click), true);
+    score->addSeparator();
+    addCommand(score, "Timed1", "&Timed", rule(engine::Timed1Click), true);
+    addCommand(options, "Dragndrop1", "&Drag 'n drop", rule(engine::Dragndrop1Click), true);
+    QMenu* colours = options->addMenu("&Colors");
+    colours->setObjectName("Colors1");
+    addCommand(colours, "Background1", "&Background", [this] { Background1Click(); });
+    addCommand(colours, "Cardselect1", "&Cardselect", [this] { Cardselect1Click(); });
+    addCommand(options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
+
+    QMenu* music = menuBar()->addMenu("&Music");
+    music->setObjectName("Music1");
+    addCommand(music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
+}
+
+void MainWindow::createStatusBar() {
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(false);
+    for (const Panel& panel : kPanels) {
+        auto* label = new QLabel(panel.text, this);
+        label->setFixedWidth(panel.width);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(label, &panel == &kPanels[std::size(kPanels) - 1] ? 1 : 0);
+        panels_.push_back(label);
+    }
+}
+
+// Every check mark and enabled state comes from the options record, here and nowhere else.
+void MainWindow::updateActions() {
+    const auto& s = model_.settings;
+    const bool klondike = engine::isKlondike(s);
+    actions_["Klondike1"]->setChecked(klondike);
+    actions_["Quatro1"]->setChecked(!klondike);
+    actions_["Easy1"]->setChecked(s.LevelSetting() == 'A');
+    actions_["Medium1"]->setChecked(s.LevelSetting() == 'B');
+    actions_["Hard1"]->setChecked(s.LevelSetting() == 'C');
+    actions_["None1"]->setChecked(s.ScoreSetting() == 0);
+    actions_["Normal1"]->setChecked(engine::normalChecked(s));
+    actions_["Vegas1"]->setChecked(engine::vegasChecked(s));
+    actions_["Timed1"]->setChecked(engine::timedChecked(s));
+    actions_["Dragndrop1"]->setChecked(engine::dragAndDropInput(s));
+    actions_["Amigacolors1"]->setChecked(s.AmigaColours() == '1');
+    actions_["Soundon1"]->setChecked(s.SoundOn() == '1');
+    for (const char* klondikeOnly : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"}) {
+        actions_[klondikeOnly]->setEnabled(klondike);
+    }
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QString MainWindow::panelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
+
+void MainWindow::applyTableColour() { table_->setTableColour(windowColour(model_.settings, model_.pictures.colours())); }
+
+void MainWindow::RecolourCorners() {
+    const auto& set = model_.pictures.colours();
+    model_.pictures.RecolourCorners(windowColour(model_.settings, set), model_.settings.TableColour());
+    table_->update();
+}
+
+bool MainWindow::useCardSet(const std::string& path) {
+    const bool isSet = model_.pictures.load(path);
+    model_.CardSetLoaded = true;
+    RecolourCorners();
+    applyTableColour();
+    invalidateAll();
+    return isSet;
+}
+
+void MainWindow::SaveSettings1Click() { SaveSettings(model_.settings, startupFolder_); }
+
+void MainWindow::Background1Click() {
+    QColor colour = colourOfPacked(model_.settings.TableColour());
+    if (!chooseColour(colour)) return;
+    model_.settings.setTableColour(packedOf(colour));
+    applyTableColour();
+    RecolourCorners();
+}
+
+void MainWindow::Cardselect1Click() {
+    QColor colour = colourOfPacked(model_.settings.SelectColour());
+    if (chooseColour(colour)) model_.settings.setSelectColour(packedOf(colour));
+}
+
+void MainWindow::Amigacolors1Click() {
+    model_.settings.setAmigaColours(model_.settings.AmigaColours() == '1' ? '0' : '1');
+    if (model_.pictures.colours().kind == '1') {
+        applyTableColour();
+        RecolourCorners();
+    }
+}
+
+void MainWindow::Soundon1Click() { model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1'); }
+
+void MainWindow::invalidateSlot(int column, int row) { table_->invalidateSlot(column, row); }
+void MainWindow::invalidateColumn(int column, int row) { table_->invalidateColumn(column, row); }
+void MainWindow::invalidateAll() { table_->update(); }
+void MainWindow::updateWindow() { table_->repaint(); }
+void MainWindow::cardSound() { cardSound_.PlayCardSound(model_.settings); }
+void MainWindow::showPick(int column, int row, int count) { table_->showPick(column, row, count); }
+void MainWindow::hidePick() { table_->hidePick(); }
+void MainWindow::highlightFreeSlots() { table_->highlightFreeSlots(); }
+void MainWindow::showScore(const std::string& text) { panels_[kScorePanel]->setText(QString::fromStdString(text)); }
+void MainWindow::showTime(const std::string& text) { panels_[kTimePanel]->setText(QString::fromStdString(text)); }
+
+// A running clock keeps its second: only a stopped clock starts.
+void MainWindow::startClock() {
+    if (!Timer2.isActive()) Timer2.start();
+}
+
+void MainWindow::stopClock() { Timer2.stop(); }
+
+void MainWindow::variantSwitched(bool klondike) {
+    statusBar()->setVisible(klondike && model_.state.DisplayClass != 1);
+    table_->hidePick();
+    updateActions();
+}
+
+void MainWindow::quatroRefused() {
+    platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
+}
+
+void MainWindow::klondikeWon(bool) {}
+
+void MainWindow::quatroWon() {}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+// The game's main window: the menus, the card table, the status bar and the one-second
+// clock. It owns the game state, the options and the card set, runs the start-up sequence,
+// and carries out the effects the rules ask for.
+#include <QMainWindow>
+#include <QTimer>
+#include <ctime>
+#include <functional>
+#include <map>
+
+#include "game/engine/table_events.h"
+#include "game/files/startup_folder.h"
+#include "game/window/card_sound.h"
+#include "game/window/table_model.h"
+#include "platform/audio/wav_player.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace game {
+
+class TableView;
+
+// What the window asks of the screen and the clock; tests give fixed answers.
+struct Environment {
+    QRect workArea;
+    double logicalDotsPerInch = 96;
+    int colourDepth = 24;
+    std::function<std::time_t()> now = [] { return std::time(nullptr); };
+};
+
+Environment screenEnvironment();
+
+class MainWindow : public QMainWindow, public engine::TableEvents {
+    Q_OBJECT
+public:
+    explicit MainWindow(Environment environment = screenEnvironment(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TableModel& model() { return model_; }
+    TableView* table() const { return table_; }
+    QAction* action(const QString& name) const;
+    QString panelText(int panel) const;
+    const StartupFolder& startupFolder() const { return startupFolder_; }
+    const CardSound& cardSoundPlayer() const { return cardSound_; }
+    bool clockRunning() const { return Timer2.isActive(); }
+    // The size the window takes on the largest screens, before any maximising.
+    static QSize classThreeWindowSize(double logicalDotsPerInch);
+
+    // engine::TableEvents
+    void invalidateSlot(int column, int row) override;
+    void invalidateColumn(int column, int row) override;
+    void invalidateAll() override;
+    void updateWindow() override;
+    void cardSound() override;
+    void showPick(int column, int row, int count) override;
+    void hidePick() override;
+    void highlightFreeSlots() override;
+    void showScore(const std::string& text) override;
+    void showTime(const std::string& text) override;
+    void startClock() override;
+    void stopClock() override;
+    void variantSwitched(bool klondike) override;
+    void quatroRefused() override;
+    void klondikeWon(bool highScoreEligible) override;
+    void quatroWon() override;
+
+    // Menu commands without a rule of their own in the engine.
+    void SaveSettings1Click();
+    void Background1Click();
+    void Cardselect1Click();
+    void Amigacolors1Click();
+    void Soundon1Click();
+    // Loads the card set into the table and repaints; false when the file is not a set.
+    bool useCardSet(const std::string& path);
+
+    // Answers the colour dialog; tests replace it. Returns false on Cancel.
+    std::function<bool(QColor& colour)> chooseColour;
+
+private:
+    void FormCreate();
+    void chooseDisplayClass();
+    void createMenus();
+    void createStatusBar();
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
+                        bool checkable = false);
+    void updateActions();
+    void applyTableColour();
+    void RecolourCorners();
+
+    Environment environment_;
+    TableModel model_;
+    StartupFolder startupFolder_;
+    platform::WavPlayer wavPlayer_;
+    CardSound cardSound_;
+    TableView* table_ = nullptr;
+    QTimer Timer2;
+    std::map<QString, QAction*> actions_;
+    std::vector<QLabel*> panels_;
+};
+
+}  // namespace game

@@ -1,0 +1,270 @@
+#include "game/window/table_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "game/engine/geometry.h"
+#include "game/engine/input.h"
+#include "game/engine/options.h"
+
+namespace game {
+namespace {
+
+constexpr int kCardWidth = engine::kCardWidth;
+constexpr int kCardHeight = engine::kCardHeight;
+constexpr int kEmptyPileCell = 1;
+constexpr int kCardBackCell = 2;
+constexpr int kFaceDownCode = 64;
+constexpr int kNoCardCode = 128;
+constexpr int kFoundationMarkCell = 55;
+
+int faceCell(int code) { return code + 3; }
+
+}  // namespace
+
+TableView::TableView(TableModel& model, engine::TableEvents& events, CardSound& sound, QWidget* parent)
+    : QWidget(parent), model_(model), events_(events), sound_(sound) {
+    setObjectName("Table");
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+QRect TableView::slotRect(int column, int row) const {
+    return QRect(engine::SlotX(model_.state, column), engine::SlotY(model_.state, row), kCardWidth, kCardHeight);
+}
+
+void TableView::invalidateSlot(int column, int row) { update(slotRect(column, row)); }
+
+// Down to the bottom of the longest pile, row 18.
+void TableView::invalidateColumn(int column, int row) {
+    const QRect top = slotRect(column, row);
+    const int bottom = engine::SlotY(model_.state, engine::kPileCells - 1) + kCardHeight;
+    update(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
+}
+
+void TableView::setTableColour(std::uint32_t packed) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colourOfPacked(packed));
+    setPalette(colours);
+    update();
+}
+
+void TableView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    if (engine::isKlondike(model_.settings)) {
+        if (model_.pictures.sheetLoaded()) paintKlondike(painter, dirty);
+    } else {
+        if (model_.pictures.sheetLoaded()) paintQuatro(painter, dirty);
+        paintFreeSlots(painter);
+    }
+    // The pick stays framed on every repaint while it is pending, not only when it was made.
+    if (pickShown_) paintPickFrame(painter);
+    if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
+}
+
+void TableView::paintKlondike(QPainter& painter, const QRect& dirty) {
+    const auto& state = model_.state;
+    for (int row = 0; row < engine::kPileCells; ++row) {
+        for (int column = 0; column < engine::kPileCount; ++column) {
+            const int code = state.Tableau[column][row];
+            if (code == engine::kNoCard && row == 0) DrawSlot(painter, dirty, kEmptyPileCell, column, 0);
+            if (code < kFaceDownCode) {
+                DrawSlot(painter, dirty, faceCell(code), column, row);
+            } else if (code < kNoCardCode) {
+                DrawSlot(painter, dirty, kCardBackCell, column, row);
+            }
+        }
+    }
+    DrawSlot(painter, dirty, state.StockCount >= 1 ? kCardBackCell : kEmptyPileCell, 0, state.BaseRow);
+    DrawSlot(painter, dirty, state.WasteTop >= 0 ? faceCell(state.Waste[state.WasteTop]) : kEmptyPileCell, 1,
+             state.BaseRow);
+    for (int k = 0; k < engine::kFoundationCount; ++k) {
+        const int top = state.Foundations[k];
+        DrawSlot(painter, dirty, top == engine::kNoCard ? kFoundationMarkCell + k : faceCell(top), k + 3, state.BaseRow);
+    }
+}
+
+void TableView::paintQuatro(QPainter& painter, const QRect& dirty) {
+    const auto& state = model_.state;
+    DrawSlot(painter, dirty, faceCell(state.Waste[0]) % 256, 0, 1);
+    for (int row = 0; row < engine::kQuatroGridSize; ++row) {
+        for (int column = 2; column < 2 + engine::kQuatroGridSize; ++column) {
+            const int code = state.Tableau[column - 2][row];
+            DrawSlot(painter, dirty, code == engine::kNoCard ? kEmptyPileCell : faceCell(code), column, row);
+        }
+    }
+}
+
+void TableView::DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row) {
+    const QRect target = slotRect(column, row);
+    if (!target.intersects(dirty)) return;
+    if (cell == kEmptyPileCell && !setColoursActive(model_.settings, model_.pictures.colours())) {
+        // The card back's outer ring around a fill a shade lighter than the cloth.
+        painter.drawImage(target.topLeft(), model_.pictures.emptyPile());
+        const QColor fill = colourOfPacked(model_.settings.TableColour() + kEmptyPileLightening);
+        painter.fillRect(target.adjusted(1, 2, -1, -2), fill);
+        painter.fillRect(target.adjusted(2, 1, -2, -1), fill);
+        return;
+    }
+    painter.drawImage(target.topLeft(), model_.pictures.sheet(), CardPictures::cellRect(cell));
+}
+
+namespace {
+
+// The cells a face card in hand may go to: Kings the corners, Queens the middle of the top
+// and bottom rows, Jacks the middle of the side columns.
+struct FreeSlots {
+    int firstCode;
+    QPoint cells[4];
+};
+constexpr FreeSlots kFreeSlots[] = {
+    {48, {QPoint(2, 0), QPoint(2, 3), QPoint(5, 3), QPoint(5, 0)}},
+    {44, {QPoint(3, 0), QPoint(3, 3), QPoint(4, 3), QPoint(4, 0)}},
+    {40, {QPoint(2, 1), QPoint(2, 2), QPoint(5, 2), QPoint(5, 1)}},
+};
+
+const FreeSlots* freeSlotsFor(int code) {
+    for (const FreeSlots& candidate : kFreeSlots) {
+        if (code >= candidate.firstCode && code < candidate.firstCode + 4) return &candidate;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TableView::paintFreeSlots(QPainter& painter) {
+    const FreeSlots* free = freeSlotsFor(model_.state.Waste[0]);
+    if (!free) return;
+    const CardSetColours& set = model_.pictures.colours();
+    const std::uint32_t base = setColoursActive(model_.settings, set) ? set.tableColour : model_.settings.TableColour();
+    const QColor fill = colourOfPacked(base + kFreeSlotLightening);
+    for (const QPoint& slot : free->cells) {
+        if (model_.state.Tableau[slot.x() - 2][slot.y()] == engine::kNoCard) {
+            painter.fillRect(slotRect(slot.x(), slot.y()).adjusted(1, 1, -1, -1), fill);
+        }
+    }
+}
+
+void TableView::highlightFreeSlots() {
+    for (int column = 2; column < 2 + engine::kQuatroGridSize; ++column) {
+        for (int row = 0; row < engine::kQuatroGridSize; ++row) invalidateSlot(column, row);
+    }
+}
+
+QRect TableView::pickFrameRect() const {
+    const auto& frame = model_.state.SelectFrame;
+    const QRect first = slotRect(frame.column, frame.row);
+    const int bottom = engine::isKlondike(model_.settings)
+                           ? first.top() + (frame.count - 1) * model_.state.RowStep + kCardHeight + 1
+                           : first.top() + kCardHeight + 1;
+    return QRect(QPoint(first.left() - 1, first.top() - 1), QPoint(first.left() + kCardWidth + 1, bottom));
+}
+
+void TableView::paintPickFrame(QPainter& painter) {
+    QPen pen(colourOfPacked(pickColour(model_.settings, model_.pictures.colours())), 2, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRect frame = pickFrameRect();
+    painter.drawPolygon(QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}));
+}
+
+void TableView::showPick(int, int, int) {
+    pickShown_ = true;
+    update(pickFrameRect().adjusted(-2, -2, 2, 2));
+}
+
+// Only the four sides of the frame repaint, each two pixels beyond the line.
+void TableView::hidePick() {
+    if (!pickShown_) return;
+    pickShown_ = false;
+    const QRect frame = pickFrameRect();
+    update(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
+    update(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
+    update(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));
+    update(QRect(frame.right() - 2, frame.top() - 2, 5, frame.height() + 4));
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    auto& state = model_.state;
+    auto& settings = model_.settings;
+    if (event->button() == Qt::RightButton) {
+        if (engine::isKlondike(settings) && engine::dragAndDropInput(settings)) return;
+        if (!model_.CardSetLoaded) {
+            events_.cardSound();
+            return;
+        }
+        engine::RightButtonPress(state, settings, events_, at.x(), at.y());
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    if (!model_.CardSetLoaded) {
+        events_.cardSound();
+        return;
+    }
+    engine::LeftButtonPress(state, settings, events_, at.x(), at.y());
+    if (state.DragActive != 0 && engine::isKlondike(settings) && engine::dragAndDropInput(settings)) startDrag();
+}
+
+// The picked cards as the table showed them, drawn from the cells they were lifted out of.
+void TableView::startDrag() {
+    const auto& state = model_.state;
+    const auto& frame = state.SelectFrame;
+    const int height = (frame.count - 1) * state.RowStep + kCardHeight;
+    dragImage_ = QImage(kCardWidth, height, QImage::Format_RGB32);
+    dragImage_.fill(palette().color(QPalette::Window));
+    QPainter painter(&dragImage_);
+    for (int i = 0; i < frame.count; ++i) {
+        const int code = state.DragFromTableau != 0 ? state.PileBackup[std::min(frame.row + i, engine::kPileCells - 1)]
+                                                    : state.Waste[state.WasteTop + 1];
+        painter.drawImage(QPoint(0, i * state.RowStep), model_.pictures.sheet(), CardPictures::cellRect(faceCell(code)));
+    }
+    dragImageCorner_ = slotRect(frame.column, frame.row).topLeft();
+    dragImageShown_ = true;
+    update(dragImageRect());
+}
+
+QRect TableView::dragImageRect() const { return QRect(dragImageCorner_, dragImage_.size()); }
+
+// Only the strips the picture leaves and covers repaint, never the whole table.
+void TableView::moveDragImage(const QPoint& to) {
+    if (to == dragImageCorner_) return;
+    const QRect before = dragImageRect();
+    dragImageCorner_ = to;
+    update(QRegion(before).united(dragImageRect()));
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event) {
+    auto& state = model_.state;
+    if (!dragImageShown_ || state.DragActive == 0) return;
+    const QPoint at = event->position().toPoint();
+    // Outside the window the picture stays where the pointer left; it follows again on return.
+    if (rect().adjusted(1, 1, -1, -1).contains(at) && (event->buttons() & Qt::LeftButton)) {
+        moveDragImage(at - QPoint(state.GrabOffset.x, state.GrabOffset.y));
+    }
+    state.MousePoint = {at.x(), at.y()};
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    auto& state = model_.state;
+    if (engine::isKlondike(model_.settings) && engine::dragAndDropInput(model_.settings) && model_.CardSetLoaded) {
+        const bool wasDragging = state.DragActive != 0;
+        const QRect source = slotRect(state.SelectFrame.column, state.SelectFrame.row);
+        const QRect image = dragImageRect();
+        const QPoint at = event->position().toPoint();
+        engine::LeftButtonRelease(state, model_.settings, events_, at.x(), at.y());
+        if (wasDragging) finishDrag(QRect(source.topLeft(), image.size()));
+    }
+    sound_.buttonReleased();
+}
+
+void TableView::finishDrag(const QRect& source) {
+    update(dragImageRect());
+    update(source);
+    dragImageShown_ = false;
+}
+
+}  // namespace game

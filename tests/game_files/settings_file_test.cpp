@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/files/settings_file.h"
+#include "platform/message.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs each test inside a folder of its own, as the game runs in its data folder.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::temp_directory_path() /
+                  ("vadi_settings_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+    static void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    static std::vector<std::uint8_t> readBytes(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::vector<std::uint8_t> savedRecord() {
+        engine::SettingsRecord record;
+        record.setCardSetName("cards/mine.vxc");
+        record.setOptionDefaults(0x123456);
+        record.setVariantSetting(2);
+        record.setReserved(0xBEEF);
+        return {record.bytes().begin(), record.bytes().end()};
+    }
+
+    fs::path previous_;
+    fs::path folder_;
+};
+
+TEST_F(SettingsFileTest, AValidFileBecomesTheRecordByteForByte) {
+    const auto bytes = savedRecord();
+    writeBytes("Vadi.ini", bytes);
+    platform::MessageRecorder messages;
+    const auto read = game::ReadSettings();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_TRUE(read.cardSetAvailable);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), read.record.bytes().begin()));
+}
+
+TEST_F(SettingsFileTest, TheFileNameIsMatchedWithoutRegardToCase) {
+    writeBytes("vadi.INI", savedRecord());
+    platform::MessageRecorder messages;
+    EXPECT_EQ(game::ReadSettings().record.CardSetName(), "cards/mine.vxc");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
+    struct Case {
+        const char* name;
+        int length;  // -1: no file
+        const char* caption;
+        std::uint32_t tableColour;
+        const char* defaultName;
+    };
+    const Case cases[] = {
+        {"missing", -1, "System error(2)", 0xD08622, "Harrow.vxc"},
+        {"short", 273, "System error(1)", 0x804010, "harrow.vxc"},
+        {"long", 275, "System error(1)", 0x804010, "harrow.vxc"},
+        {"empty", 0, "System error(1)", 0x804010, "harrow.vxc"},
+    };
+    for (const Case& c : cases) {
+        for (bool withDefaultSet : {false, true}) {
+            fs::remove("Vadi.ini");
+            fs::remove("HARROW.vxc");
+            if (c.length >= 0) {
+                auto bytes = savedRecord();
+                bytes.resize(static_cast<std::size_t>(c.length), 0x41);
+                writeBytes("Vadi.ini", bytes);
+            }
+            if (withDefaultSet) writeBytes("HARROW.vxc", {1, 2, 3});
+            platform::MessageRecorder messages;
+            const auto read = game::ReadSettings();
+            ASSERT_EQ(messages.messages().size(), 1u) << c.name;
+            EXPECT_EQ(messages.messages()[0].text, "Error opening VADIVEXA.INI file !!");
+            EXPECT_EQ(messages.messages()[0].caption, c.caption) << c.name;
+            EXPECT_EQ(read.record.TableColour(), c.tableColour) << c.name;
+            EXPECT_EQ(read.record.LevelSetting(), 'C');
+            EXPECT_EQ(read.record.DragAndDrop(), 1);
+            EXPECT_EQ(read.record.SoundOn(), '1');
+            EXPECT_EQ(read.record.VariantSetting(), 1);
+            EXPECT_EQ(read.record.TimedSetting(), 1);
+            EXPECT_EQ(read.record.ScoreSetting(), 0);
+            EXPECT_EQ(read.record.SelectColour(), 0x1020A0u);
+            EXPECT_EQ(read.cardSetAvailable, withDefaultSet) << c.name;
+            if (withDefaultSet) {
+                EXPECT_EQ(read.record.CardSetName(), c.defaultName) << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, AWrongLengthKeepsWhatTheReadPlacedBeyondTheName) {
+    auto bytes = savedRecord();
+    bytes.push_back(0);  // 275 bytes
+    writeBytes("Vadi.ini", bytes);
+    writeBytes("harrow.vxc", {1});
+    platform::MessageRecorder messages;
+    const auto read = game::ReadSettings();
+    EXPECT_EQ(read.record.CardSetName(), "harrow.vxc");
+    // "cards/mine.vxc" shows through beyond "harrow.vxc" and its terminator
+    EXPECT_EQ(std::string(read.record.bytes().begin() + 11, read.record.bytes().begin() + 14), "vxc");
+    EXPECT_EQ(read.record.Reserved(), 0xBEEF);
+}
+
+TEST_F(SettingsFileTest, SavingWritesTheRecordIntoTheFileTheGameReads) {
+    writeBytes("Vadi.ini", std::vector<std::uint8_t>(274, 0));
+    const game::StartupFolder folder = game::StartupFolder::capture();
+    engine::SettingsRecord record(engine::SettingsRecord::Bytes{});
+    record.setCardSetName("x.vxc");
+    record.setReserved(0x0102);
+    platform::MessageRecorder messages;
+    ASSERT_TRUE(game::SaveSettings(record, folder));
+    const auto first = readBytes("Vadi.ini");
+    ASSERT_TRUE(game::SaveSettings(record, folder));
+    EXPECT_EQ(readBytes("Vadi.ini"), first);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), record.bytes().begin()));
+    EXPECT_FALSE(fs::exists("vadi.ini") && fs::exists("Vadi.ini") && !fs::equivalent("vadi.ini", "Vadi.ini"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SettingsFileTest, AFailedSaveSaysSoAndNamesTheRightFile) {
+    platform::MessageRecorder messages;
+    EXPECT_FALSE(game::SaveSettings(engine::SettingsRecord{}, game::StartupFolder("/nonexistent/folder")));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Error writing VADIVEXA.INI file !!");
+    EXPECT_EQ(messages.messages()[0].caption, "System error");
+    EXPECT_EQ(game::StartupFolder("/").DataFilePath("vadi.ini"), "/vadi.ini");
+    EXPECT_EQ(game::StartupFolder("/games").DataFilePath("vadi.ini"), "/games/vadi.ini");
+}
+
+}  // namespace
