@@ -1,0 +1,322 @@
+#include <QAction>
+#include <QDir>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "game/engine/engine.h"
+#include "game/window/main_window.h"
+#include "game/window/table_view.h"
+#include "platform/message.h"
+#include "set_writer.h"
+
+using game::MainWindow;
+
+namespace {
+
+constexpr std::time_t kKnownDeal = 1000000000;
+
+// Picture n of the test set is one flat colour, so a slot's pixels tell which picture it shows.
+std::uint32_t pictureColour(int picture) { return fixture::pcPrecision(0x203040u + static_cast<std::uint32_t>(picture) * 0x040302u); }
+
+void writeCardSet(const QString& path) {
+    std::vector<fixture::Picture> pictures;
+    for (int n = 0; n < 57; ++n) pictures.push_back(fixture::solidPicture(pictureColour(n)));
+    fixture::writeFile(path.toStdString(), fixture::pcDirectSet(pictures));
+}
+
+void writeSettings(const QString& path, const engine::SettingsRecord& record, int length = 274) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(reinterpret_cast<const char*>(record.bytes().data()), 274);
+    bytes.resize(length);
+    file.write(bytes);
+}
+
+engine::SettingsRecord usualSettings() {
+    engine::SettingsRecord record;
+    record.setOptionDefaults(0x104020);
+    record.setCardSetName("harrow.vxc");
+    return record;
+}
+
+game::Environment environment(int width = 1024, int height = 740) {
+    game::Environment result;
+    result.workArea = QRect(0, 0, width, height);
+    result.now = [] { return kKnownDeal; };
+    return result;
+}
+
+QStringList texts(const platform::MessageRecorder& recorder) {
+    QStringList result;
+    for (const auto& m : recorder.messages()) result << QString::fromStdString(m.caption + ": " + m.text);
+    return result;
+}
+
+// 0xRRGGBB of a table pixel, as the player sees it.
+std::uint32_t seen(MainWindow& window, const QPoint& at) {
+    const QImage image = window.table()->grab().toImage();
+    return image.pixel(at) & 0xFFFFFF;
+}
+
+std::uint32_t rgbOfPacked(std::uint32_t packed) {
+    return (packed & 0xFF) << 16 | (packed & 0xFF00) | (packed >> 16 & 0xFF);
+}
+
+}  // namespace
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previous_;
+
+    QString file(const QString& name) const { return folder_->filePath(name); }
+    QPoint slotCentre(MainWindow& window, int column, int row) const {
+        return window.table()->slotRect(column, row).center();
+    }
+    // Top strip of a fanned card, which stays visible under the card below it.
+    QPoint slotTop(MainWindow& window, int column, int row) const {
+        return window.table()->slotRect(column, row).topLeft() + QPoint(30, 6);
+    }
+
+private slots:
+    void init() {
+        previous_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder_->path());
+        writeCardSet(file("harrow.vxc"));
+    }
+    void cleanup() {
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+
+    void startsFromSettingsFilesOfEveryLength_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<quint32>("tableColour");
+        QTest::newRow("274") << 274 << QStringList() << quint32(0x104020);
+        QTest::newRow("273") << 273 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"} << quint32(0x804010);
+        QTest::newRow("275") << 275 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"} << quint32(0x804010);
+        QTest::newRow("none") << -1 << QStringList{"System error(2): Error opening VADIVEXA.INI file !!"} << quint32(0xD08622);
+    }
+    void startsFromSettingsFilesOfEveryLength() {
+        QFETCH(int, length);
+        QFETCH(QStringList, messages);
+        QFETCH(quint32, tableColour);
+        if (length >= 0) writeSettings(file("Vadi.ini"), usualSettings(), length);
+        platform::MessageRecorder recorder;
+        MainWindow window(environment());
+        QCOMPARE(texts(recorder), messages);
+        QCOMPARE(window.model().settings.TableColour(), tableColour);
+        QVERIFY(window.model().CardSetLoaded);
+        QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, rgbOfPacked(tableColour));
+        // The deal of the known second, whatever the settings.
+        engine::GameState expected;
+        engine::SettingsRecord options = window.model().settings;
+        engine::RecordingEvents ignored;
+        engine::DealKlondike(expected, options, ignored, kKnownDeal);
+        QVERIFY(std::equal(&expected.Tableau[0][0], &expected.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+    }
+
+    void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {
+        auto record = usualSettings();
+        record.setVariantSetting(2);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        QVERIFY(window.action("Quatro1")->isChecked());
+        QCOMPARE(window.model().settings.DragAndDrop(), 0);
+        for (const char* name : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"}) QVERIFY2(!window.action(name)->isEnabled(), name);
+        QVERIFY(window.statusBar()->isHidden());
+    }
+
+    void displayClassesFollowTheWorkArea_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("displayClass");
+        QTest::newRow("640x452") << 640 << 452 << 1;
+        QTest::newRow("800x572") << 800 << 572 << 2;
+        QTest::newRow("800x600") << 800 << 600 << 2;
+        QTest::newRow("1024x600") << 1024 << 600 << 2;
+        QTest::newRow("801x601") << 801 << 601 << 3;
+        QTest::newRow("1024x740") << 1024 << 740 << 3;
+    }
+    void displayClassesFollowTheWorkArea() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, displayClass);
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment(width, height));
+        QCOMPARE(window.model().state.DisplayClass, displayClass);
+        const auto geometry = engine::KlondikeGeometry(displayClass);
+        QCOMPARE(window.model().state.TableLeft, geometry.tableLeft);
+        QCOMPARE(window.model().state.RowStep, geometry.rowStep);
+        QCOMPARE(window.statusBar()->isHidden(), displayClass == 1);
+    }
+
+    void aSavedQuatroGameOnTheSmallestScreenStartsAsKlondike() {
+        auto record = usualSettings();
+        record.setVariantSetting(2);
+        writeSettings(file("Vadi.ini"), record);
+        platform::MessageRecorder recorder;
+        MainWindow window(environment(640, 452));
+        QCOMPARE(texts(recorder), QStringList{"System error: This game can only work in 800 x 600 and higher !!"});
+        QVERIFY(window.action("Klondike1")->isChecked());
+        QVERIFY(window.statusBar()->isHidden());
+    }
+
+    void theLargestWindowSizeFollowsThePixelsPerInch() {
+        QCOMPARE(MainWindow::classThreeWindowSize(96), QSize(646, 593));
+        QCOMPARE(MainWindow::classThreeWindowSize(120), QSize(646, 602));
+    }
+
+    void paintsFacesBacksEmptyPilesAndFoundationMarks() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        window.resize(700, 700);
+        auto& state = window.model().state;
+        const int topCode = state.Tableau[6][6];
+        QVERIFY(topCode < 52);
+        QCOMPARE(seen(window, slotCentre(window, 6, 6)), pictureColour(topCode + 1));  // faces are pictures 1-52
+        QCOMPARE(seen(window, slotTop(window, 6, 0)), pictureColour(0));               // face-down: the back
+        QCOMPARE(seen(window, slotCentre(window, 0, state.BaseRow)), pictureColour(0));  // the stock
+        for (int k = 0; k < 4; ++k) QCOMPARE(seen(window, slotCentre(window, k + 3, state.BaseRow)), pictureColour(53 + k));
+        // The empty waste: the back's outer ring around a fill one shade lighter than the cloth.
+        const QRect waste = window.table()->slotRect(1, state.BaseRow);
+        QCOMPARE(seen(window, waste.center()), rgbOfPacked(0x104020 + 0x101010));
+        QCOMPARE(seen(window, waste.topLeft() + QPoint(5, 0)), pictureColour(0));
+        QCOMPARE(seen(window, waste.topLeft()), rgbOfPacked(0x104020));  // corners in the cloth colour
+    }
+
+    void quatroLightensTheFreeCellsOfAFaceCardInHand() {
+        auto record = usualSettings();
+        record.setVariantSetting(2);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        window.resize(700, 700);
+        auto& state = window.model().state;
+        for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
+        state.Tableau[1][0] = 5;  // (3, 0) taken
+        state.Waste[0] = 45;      // a Queen: (3, 0), (3, 3), (4, 3), (4, 0)
+        const std::uint32_t light = rgbOfPacked(0x104020 + 0x202020);
+        QCOMPARE(seen(window, slotCentre(window, 3, 3)), light);
+        QCOMPARE(seen(window, slotCentre(window, 4, 0)), light);
+        QCOMPARE(seen(window, slotCentre(window, 3, 0)), pictureColour(6));
+        QVERIFY(seen(window, slotCentre(window, 2, 0)) != light);
+        QCOMPARE(seen(window, slotCentre(window, 0, 1)), pictureColour(46));  // the card in hand
+    }
+
+    void cardSelectPicksWithAFrameAndMovesWithASecondPress() {
+        auto record = usualSettings();
+        record.setDragAndDrop(0);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        window.resize(700, 700);
+        window.show();
+        auto& state = window.model().state;
+        // A red Two on column 4 and a black Three on column 2, both face up on top.
+        state.Tableau[4][4] = 1 * 4 + 1;
+        state.Tableau[2][2] = 2 * 4 + 3;
+        window.table()->update();
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 4, 4));
+        QVERIFY(window.table()->pickShown());
+        const QPoint frame = window.table()->slotRect(4, 4).topLeft() + QPoint(-1, 40);
+        const auto pick = rgbOfPacked(window.model().settings.SelectColour());
+        bool frameSeen = false;
+        const QImage image = window.table()->grab().toImage();
+        for (int dy = 0; dy < 4 && !frameSeen; ++dy) frameSeen = (image.pixel(frame + QPoint(0, dy)) & 0xFFFFFF) == pick;
+        QVERIFY(frameSeen);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 2, 2));
+        QCOMPARE(int(state.Tableau[2][3]), 1 * 4 + 1);
+        QCOMPARE(int(state.Tableau[4][4]), int(engine::kNoCard));
+        QVERIFY(!window.table()->pickShown());
+        QCOMPARE(seen(window, slotCentre(window, 2, 3)), pictureColour(1 * 4 + 1 + 1));
+    }
+
+    void dragAndDropMovesCardsAndSoundsOncePerDrag() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        window.resize(700, 700);
+        window.show();
+        auto& state = window.model().state;
+        state.Tableau[4][4] = 1 * 4 + 1;
+        state.Tableau[2][2] = 2 * 4 + 3;
+        QWidget* table = window.table();
+        QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 4, 4));
+        QVERIFY(window.table()->dragging());
+        QCOMPARE(int(state.Tableau[4][4]), int(engine::kNoCard));  // lifted while it moves
+        QMouseEvent move(QEvent::MouseMove, QPointF(slotCentre(window, 2, 3)), table->mapToGlobal(QPointF(slotCentre(window, 2, 3))),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(table, &move);
+        QTest::mouseRelease(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
+        QVERIFY(!window.table()->dragging());
+        QCOMPARE(int(state.Tableau[2][3]), 1 * 4 + 1);
+
+        // A drop outside the table puts the card back, with one sound however often it is refused.
+        const int before = window.cardSoundPlayer().timesPlayed();
+        const int code = state.Tableau[2][3];
+        QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
+        QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(690, 100));
+        QCOMPARE(int(state.Tableau[2][3]), code);
+        QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
+        window.model().settings.setSoundOn('0');
+        QTest::mousePress(table, Qt::LeftButton, {}, QPoint(690, 100));
+        QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
+    }
+
+    void withoutACardSetEveryPressOnlySounds() {
+        QFile::remove(file("harrow.vxc"));
+        MainWindow window(environment());
+        QVERIFY(!window.model().CardSetLoaded);
+        const auto before = window.model().state.WasteTop;
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, window.model().state.BaseRow));
+        QCOMPARE(window.model().state.WasteTop, before);
+        QCOMPARE(window.cardSoundPlayer().timesPlayed(), 1);
+    }
+
+    void backgroundAndPickColoursComeFromTheColourDialog() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        window.resize(700, 700);
+        int asked = 0;
+        window.chooseColour = [&asked](QColor& colour) {
+            ++asked;
+            colour = QColor(0x11, 0x22, 0x33);
+            return true;
+        };
+        window.action("Background1")->trigger();
+        QCOMPARE(window.model().settings.TableColour(), 0x332211u);
+        QCOMPARE(window.table()->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(seen(window, window.table()->slotRect(0, window.model().state.BaseRow).topLeft()), 0x112233u);
+        window.chooseColour = [](QColor&) { return false; };
+        window.action("Cardselect1")->trigger();
+        QCOMPARE(window.model().settings.SelectColour(), 0x1020A0u);
+        // With a PC set "Amiga colors" only changes its mark and the stored flag.
+        window.action("Amigacolors1")->trigger();
+        QCOMPARE(window.model().settings.AmigaColours(), '1');
+        QVERIFY(window.action("Amigacolors1")->isChecked());
+        QCOMPARE(window.table()->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(asked, 1);
+    }
+
+    void saveSettingsWritesTheLiveRecordIntoTheStartFolder() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        window.action("Easy1")->trigger();
+        window.action("Soundon1")->trigger();
+        QDir::setCurrent(QDir::tempPath());  // the card-set dialog may have moved away
+        window.action("SaveSettings1")->trigger();
+        QFile saved(file("Vadi.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes.size(), 274);
+        QCOMPARE(bytes.at(256), 'A');
+        QCOMPARE(bytes.at(268), '0');
+        QVERIFY(!QFile::exists(file("vadi.ini")) || QFileInfo(file("vadi.ini")) == QFileInfo(file("Vadi.ini")));
+    }
+};
+
+QTEST_MAIN(GameWindowTest)
+#include "game_window_test.moc"
