@@ -1,0 +1,26 @@
+#pragma once
+// The canvas every harrow picture is drawn on: 86 x 128, which the converter frames to
+// 88 x 130 and labels with rank and suit in the top-right and bottom-left corners.
+#include <QImage>
+#include <QPainter>
+#include <QRgb>
+
+namespace harrow {
+
+inline constexpr int kPictureWidth = 86;
+inline constexpr int kPictureHeight = 128;
+inline constexpr int kPictureCount = 57;  // back, 52 faces, four foundation marks
+
+inline constexpr QRgb kCardWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kInk = qRgb(24, 20, 20);
+inline constexpr QRgb kCardRed = qRgb(206, 22, 34);
+
+// A white picture and a painter on it with antialiasing switched on.
+QImage whitePicture();
+void prepare(QPainter& painter);
+
+// Turns the painter half a turn about the picture's centre, for the lower half of a
+// double-ended design.
+void turnAboutCentre(QPainter& painter);
+
+}  // namespace harrow

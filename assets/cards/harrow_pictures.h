@@ -1,0 +1,10 @@
+#pragma once
+// Picture k of the harrow series: 0 the back, 1-52 the faces (rank by rank, clubs,
+// diamonds, hearts, spades), 53-56 the foundation marks in suit order.
+#include <QImage>
+
+namespace harrow {
+
+QImage drawHarrowPicture(int k);
+
+}  // namespace harrow
