@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the game and starts it in its own folder, data/, which keeps the player's settings
+# between runs: our card set, sounds and help are refreshed there, a settings file only
+# when there is none yet.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/dependencies.sh
+vadi_install_dependencies
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target vadi95 bmp2vxc95 harrow_cardset game_sounds game_settings help_pages
+
+mkdir -p data
+for made in build/data/*; do
+  name=$(basename "$made")
+  if [ "$name" = Vadi.ini ]; then
+    # Any spelling of it is the player's own.
+    find data -maxdepth 1 -iname vadi.ini | grep -q . || cp "$made" data/
+  else
+    cp "$made" data/
+  fi
+done
+ln -sf ../build/game/window/vadi95 data/vadi95
+ln -sf ../build/converter/window/bmp2vxc95 data/bmp2vxc95
+cd data
+exec ./vadi95
