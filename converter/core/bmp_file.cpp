@@ -8,9 +8,11 @@
 namespace converter {
 namespace {
 
+constexpr std::size_t kPixelDataOffsetOffset = 10;
 constexpr std::size_t kWidthOffset = 18;
 constexpr std::size_t kHeightOffset = 22;
 constexpr std::size_t kBitsPerPixelOffset = 28;
+constexpr std::size_t kCompressionOffset = 30;
 constexpr std::size_t kColoursUsedOffset = 46;
 
 }  // namespace
@@ -51,6 +53,8 @@ std::optional<BmpHeader> BmpFile::header() const {
     header.width16 = readU16LE(bytes, kWidthOffset);
     header.height16 = readU16LE(bytes, kHeightOffset);
     header.bitsPerPixel = readU16LE(bytes, kBitsPerPixelOffset);
+    header.compression = readU32LE(bytes, kCompressionOffset);
+    header.pixelDataOffset = readU32LE(bytes, kPixelDataOffsetOffset);
     header.coloursUsed = readU32LE(bytes, kColoursUsedOffset);
     return header;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A BMP picture as the converter reads it: the 14-byte file header and the 40-byte
 // information header, then the colour table (blue, green, red, reserved) and rows stored
-// bottom row first, each padded to a multiple of 4 bytes. The pixel-data offset and the
-// compression field are never consulted: rows follow the colour table directly.
+// bottom row first, each padded to a multiple of 4 bytes. Uncompressed rows follow the
+// colour table directly, whatever the pixel-data offset says; only RLE8 pixel data of
+// 8-bit pictures is read from that offset.
 //
 // Pictures come from anywhere, so every byte goes through BmpFile::copyInto, the one
 // place that knows where the file ends.
@@ -21,9 +22,13 @@ inline constexpr std::size_t kColourTableOffset = 54;
 inline constexpr int kLargestColourTable = 256;
 inline constexpr std::size_t kLargestRowBytes = 264;  // 88 pixels of 24 bits
 inline constexpr int kLargestRowCount = 130;
-// Past this no picture that passes the checks is ever read.
+// Past this no uncompressed picture that passes the checks is ever read; RLE8 data is
+// read up to it.
 inline constexpr std::size_t kBmpReadLimit =
     kColourTableOffset + 4 * kLargestColourTable + kLargestRowBytes * kLargestRowCount;
+// Even RLE8 data of nothing but one-pixel runs, each row ended, after the largest colour
+// table ends before the limit.
+static_assert(kColourTableOffset + 4 * kLargestColourTable + (2 * 88 + 2) * kLargestRowCount + 2 <= kBmpReadLimit);
 
 struct BmpHeader {
     bool signature = false;  // "BM"
@@ -32,6 +37,8 @@ struct BmpHeader {
     std::uint16_t width16 = 0;  // the writers read only the low halves of the sizes
     std::uint16_t height16 = 0;
     std::uint16_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t pixelDataOffset = 0;
     std::uint32_t coloursUsed = 0;  // 0 means 256
 };
 

@@ -1,11 +1,14 @@
 #include "converter/core/picture_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "converter/core/bmp_file.h"
 #include "converter/core/card_set_layout.h"
 #include "converter/core/colour_word.h"
 #include "converter/core/messages.h"
+#include "converter/core/rle8.h"
 #include "platform/message.h"
 
 namespace converter {
@@ -63,6 +66,13 @@ public:
         read(offset, buffer);
         return buffer.data();
     }
+    // The file's bytes from `offset` to its end, or to the read limit if that comes first.
+    std::vector<std::uint8_t> rest(std::uint64_t offset) {
+        const std::uint64_t end = std::min<std::uint64_t>(file_.length(), kBmpReadLimit);
+        std::vector<std::uint8_t> bytes(offset < end ? static_cast<std::size_t>(end - offset) : 0);
+        read(offset, bytes);
+        return bytes;
+    }
     bool failed() const { return failed_; }
 
 private:
@@ -99,6 +109,19 @@ void readRows(PictureReader& reader, std::uint64_t firstRow, const WriterRules& 
         Pixel* target = pixels.data() + (bottomRow - j) * kCardWidth + left;
         for (int x = 0; x < width; ++x, source += bytesPerPixel) target[x] = toPixel(source);
         if (reader.failed()) break;
+    }
+}
+
+void readRle8(PictureReader& reader, std::uint64_t streamOffset, const WriterRules& rules,
+              CardPixels<std::uint8_t> pixels, const RemapTable& remap) {
+    if (reader.failed()) return;
+    std::array<std::uint8_t, cardset::kCardPixels> indices{};
+    DecodeRle8(reader.rest(streamOffset), rules.width, rules.height, indices);
+    const int left = rules.frameWidth();
+    for (int y = 0; y < rules.height; ++y) {
+        const std::uint8_t* source = indices.data() + y * rules.width;
+        std::uint8_t* target = pixels.data() + (left + y) * kCardWidth + left;
+        for (int x = 0; x < rules.width; ++x) target[x] = remap[source[x]];
     }
 }
 
@@ -143,9 +166,13 @@ void writePaletted(PictureReader& reader, const BmpHeader& header, WriterKind ki
     storeWords(palette, record.subspan(kRecordPaletteOffset, 2 * palette.size()));
 
     std::array<std::uint8_t, cardset::kCardPixels> pixels{};
-    const std::uint64_t firstRow = kColourTableOffset + 4 * static_cast<std::uint64_t>(entries);
-    readRows<std::uint8_t>(reader, firstRow, rules, pixels,
-                           [&](const std::uint8_t* source) { return analysis.Remap[*source]; });
+    if (header.compression == kRle8Compression) {
+        readRle8(reader, header.pixelDataOffset, rules, pixels, analysis.Remap);
+    } else {
+        const std::uint64_t firstRow = kColourTableOffset + 4 * static_cast<std::uint64_t>(entries);
+        readRows<std::uint8_t>(reader, firstRow, rules, pixels,
+                               [&](const std::uint8_t* source) { return analysis.Remap[*source]; });
+    }
     if (isFramed(kind)) {
         const auto indexOf = [](int index) { return static_cast<std::uint8_t>(index); };
         drawFrame<std::uint8_t>(pixels, indexOf(analysis.BorderIndex));

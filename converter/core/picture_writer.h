@@ -25,6 +25,7 @@ enum class PictureOutcome {
 // into `record`, which is one record of the writer's size. Every failure is shown,
 // captioned with `picturePath`. A file shorter than its rows is read as far as it goes:
 // a row the file ends in keeps the bytes of the row before it where nothing was read.
+// RLE8 data that ends early leaves the rest of the picture at colour index 0.
 PictureOutcome ConvertPicture(WriterKind kind, const std::string& picturePath, int k, const ConversionOptions& options,
                               PairSlots& pairSlots, std::span<std::uint8_t> record);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -10,6 +11,7 @@
 
 #include "game/engine/engine.h"
 #include "game/files/settings_file.h"
+#include "game/opendialog/open_bestand.h"
 #include "game/window/card_set_path.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -64,6 +66,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     setObjectName("Main");
     setWindowTitle(kCaption);
     chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
+    OpenBestand_ = new OpenBestand(this);
+    chooseCardSet = [this] { return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString(); };
     table_ = new TableView(model_, *this, cardSound_, this);
     setCentralWidget(table_);
     createMenus();
@@ -146,6 +150,7 @@ void MainWindow::createMenus() {
 
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
+    addCommand(file, "Opencardset1", "&Open cardset", [this] { Opencardset1Click(); });
     addCommand(file, "SaveSettings1", "&Save settings", [this] { SaveSettings1Click(); });
     file->addSeparator();
     addCommand(file, "Exit1", "E&xit", [this] { close(); });
@@ -242,6 +247,19 @@ bool MainWindow::useCardSet(const std::string& path) {
     applyTableColour();
     invalidateAll();
     return isSet;
+}
+
+// The game in progress goes on with the new pictures; the choice is kept in the options,
+// which only File > Save settings writes.
+void MainWindow::Opencardset1Click() {
+    const QString chosen = chooseCardSet();
+    if (chosen.isEmpty()) return;
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    if (!model_.settings.setCardSetName(path)) {
+        platform::showMessage("The path of this card set is longer than 255 characters !!", "System error");
+        return;
+    }
+    useCardSet(path);
 }
 
 void MainWindow::SaveSettings1Click() { SaveSettings(model_.settings, startupFolder_); }

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace game {
 
+class OpenBestand;
 class TableView;
 
 // What the window asks of the screen and the clock; tests give fixed answers.
@@ -67,6 +68,7 @@ public:
     void quatroWon() override;
 
     // Menu commands without a rule of their own in the engine.
+    void Opencardset1Click();
     void SaveSettings1Click();
     void Background1Click();
     void Cardselect1Click();
@@ -77,6 +79,8 @@ public:
 
     // Answers the colour dialog; tests replace it. Returns false on Cancel.
     std::function<bool(QColor& colour)> chooseColour;
+    // Answers the card-set dialog with the chosen file's path; empty on Cancel.
+    std::function<QString()> chooseCardSet;
 
 private:
     void FormCreate();
@@ -95,6 +99,7 @@ private:
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;
     TableView* table_ = nullptr;
+    OpenBestand* OpenBestand_ = nullptr;
     QTimer Timer2;
     std::map<QString, QAction*> actions_;
     std::vector<QLabel*> panels_;

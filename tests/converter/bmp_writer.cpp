@@ -1,5 +1,6 @@
 #include "bmp_writer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,9 +22,13 @@ std::size_t rowBytes(int width, int bitsPerPixel) {
     return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
-Bytes headers(int width, int height, int bitsPerPixel, std::size_t tableEntries, std::uint32_t coloursUsed) {
-    const std::size_t pixelOffset = 54 + 4 * tableEntries;
-    const std::size_t imageBytes = rowBytes(width, bitsPerPixel) * static_cast<std::size_t>(height);
+constexpr std::uint32_t kRle8 = 1;
+
+Bytes headers(int width, int height, int bitsPerPixel, std::size_t tableEntries, std::uint32_t coloursUsed,
+              std::uint32_t compression = 0, std::size_t gap = 0, std::size_t streamBytes = 0) {
+    const std::size_t pixelOffset = 54 + 4 * tableEntries + gap;
+    const std::size_t imageBytes =
+        compression == kRle8 ? streamBytes : rowBytes(width, bitsPerPixel) * static_cast<std::size_t>(height);
     Bytes out(pixelOffset, 0);
     out[0] = 'B';
     out[1] = 'M';
@@ -34,9 +39,19 @@ Bytes headers(int width, int height, int bitsPerPixel, std::size_t tableEntries,
     putLe32(out, 22, static_cast<std::uint32_t>(height));
     putLe16(out, 26, 1);
     putLe16(out, 28, static_cast<std::uint32_t>(bitsPerPixel));
+    putLe32(out, 30, compression);
     putLe32(out, 34, static_cast<std::uint32_t>(imageBytes));
     putLe32(out, 46, coloursUsed);
     return out;
+}
+
+void putColourTable(Bytes& out, const PalettedPicture& picture) {
+    for (std::size_t i = 0; i < picture.colourTable.size(); ++i) {
+        const std::uint32_t rgb = picture.colourTable[i];
+        out[54 + 4 * i] = static_cast<std::uint8_t>(rgb);
+        out[54 + 4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+        out[54 + 4 * i + 2] = static_cast<std::uint8_t>(rgb >> 16);
+    }
 }
 
 }  // namespace
@@ -44,12 +59,7 @@ Bytes headers(int width, int height, int bitsPerPixel, std::size_t tableEntries,
 Bytes bmpBytes(const PalettedPicture& picture) {
     Bytes out =
         headers(picture.width, picture.height, picture.bitsPerPixel, picture.colourTable.size(), picture.coloursUsed);
-    for (std::size_t i = 0; i < picture.colourTable.size(); ++i) {
-        const std::uint32_t rgb = picture.colourTable[i];
-        out[54 + 4 * i] = static_cast<std::uint8_t>(rgb);
-        out[54 + 4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-        out[54 + 4 * i + 2] = static_cast<std::uint8_t>(rgb >> 16);
-    }
+    putColourTable(out, picture);
     const std::size_t stride = rowBytes(picture.width, 8);
     for (int row = picture.height - 1; row >= 0; --row) {
         Bytes line(stride, 0);
@@ -72,6 +82,31 @@ Bytes bmpBytes(const DirectPicture& picture) {
         }
         out.insert(out.end(), line.begin(), line.end());
     }
+    return out;
+}
+
+Bytes rle8Stream(const PalettedPicture& picture) {
+    Bytes stream;
+    for (int row = picture.height - 1; row >= 0; --row) {
+        const std::uint8_t* line = picture.indices.data() + row * picture.width;
+        for (int x = 0; x < picture.width;) {
+            int run = 1;
+            while (x + run < picture.width && run < 255 && line[x + run] == line[x]) ++run;
+            stream.insert(stream.end(), {static_cast<std::uint8_t>(run), line[x]});
+            x += run;
+        }
+        stream.insert(stream.end(), {0, 0});
+    }
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+Bytes rle8BmpBytes(const PalettedPicture& picture, const Bytes& stream, std::size_t gap) {
+    Bytes out = headers(picture.width, picture.height, 8, picture.colourTable.size(), picture.coloursUsed, kRle8, gap,
+                        stream.size());
+    putColourTable(out, picture);
+    std::fill(out.end() - static_cast<std::ptrdiff_t>(gap), out.end(), 0xA5);
+    out.insert(out.end(), stream.begin(), stream.end());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Writes BMP pictures and whole series for the converter's tests and benchmark: plain
-// uncompressed files with the 40-byte information header, rows bottom first, padded to 4.
+// Writes BMP pictures and whole series for the converter's tests and benchmark: files
+// with the 40-byte information header, rows bottom first, uncompressed and padded to 4 or
+// as RLE8 data.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ struct DirectPicture {
 
 Bytes bmpBytes(const PalettedPicture& picture);
 Bytes bmpBytes(const DirectPicture& picture);
+
+// RLE8 data of the picture: runs of equal indices, every row ended, then the end of the
+// bitmap.
+Bytes rle8Stream(const PalettedPicture& picture);
+// The picture's headers and colour table marked RLE8, then `gap` filler bytes, then
+// `stream`, where the pixel-data offset points.
+Bytes rle8BmpBytes(const PalettedPicture& picture, const Bytes& stream, std::size_t gap = 0);
 
 // A picture for series position n that differs for every n, with black, white and a
 // red of (200, 8, 16) among its 200 colours, so no palette entry needs to be freed.

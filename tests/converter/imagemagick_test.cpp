@@ -1,10 +1,14 @@
 // Pictures as a real paint tool writes them: ImageMagick's BMP3 in 8-bit paletted and
-// 24-bit form. Its default for paletted BMP3 is RLE8, which the converter reads as plain
-// rows, so the artist's files are written uncompressed.
+// 24-bit form, paletted both uncompressed and in its default RLE8.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "cardset/cardset.h"
 #include "conversion_run.h"
@@ -16,8 +20,20 @@ using converter::WriterKind;
 
 namespace {
 
-bool haveConvert() {
-    return std::system("command -v convert >/dev/null 2>&1") == 0;
+bool haveImageMagick() {
+    return std::system("command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1") == 0;
+}
+
+// What `identify -verbose` names the file's compression: "None", "RLE" ...
+std::string compressionOf(const std::string& path) {
+    const std::string command = "identify -verbose '" + path + "' | sed -n 's/^ *Compression: //p'";
+    std::unique_ptr<FILE, int (*)(FILE*)> output(::popen(command.c_str(), "r"), ::pclose);
+    if (!output) return {};
+    std::array<char, 64> line{};
+    if (!std::fgets(line.data(), line.size(), output.get())) return {};
+    std::string text(line.data());
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
 }
 
 void writePpm(const std::string& path, const bmp_fixture::PalettedPicture& picture) {
@@ -32,17 +48,32 @@ void writePpm(const std::string& path, const bmp_fixture::PalettedPicture& pictu
     }
 }
 
-class ImageMagickSeries : public ::testing::TestWithParam<WriterKind> {};
+struct ImageMagickCase {
+    WriterKind kind;
+    const char* options;
+    const char* compression;
+};
+
+// Quantising to at most 256 colours keeps the picture's 200 exactly, makes ImageMagick
+// write 8-bit rows, and spares "-type Palette" half a second a picture. Without
+// "-compress None" the paletted files come out in ImageMagick's default, RLE8.
+const ImageMagickCase kCases[] = {
+    {WriterKind::PalettedCopy, "+dither -colors 256 -compress None", "None"},
+    {WriterKind::PalettedFramed, "+dither -colors 256 -compress None", "None"},
+    {WriterKind::PalettedCopy, "+dither -colors 256 -type Palette", "RLE"},
+    {WriterKind::PalettedFramed, "+dither -colors 256 -type Palette", "RLE"},
+    {WriterKind::DirectCopy, "-type TrueColor -compress None", "None"},
+    {WriterKind::DirectFramed, "-type TrueColor -compress None", "None"},
+};
+
+class ImageMagickSeries : public ::testing::TestWithParam<ImageMagickCase> {};
 
 }  // namespace
 
 TEST_P(ImageMagickSeries, ConvertsCorrectly) {
-    if (!haveConvert()) GTEST_SKIP() << "ImageMagick convert is not installed";
-    const WriterKind kind = GetParam();
+    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
+    const WriterKind kind = GetParam().kind;
     const bool framed = converter::isFramed(kind);
-    // Quantising to at most 256 colours keeps the picture's 200 exactly and makes ImageMagick
-    // write 8-bit rows; +adjoin writes one file per source, numbered art00.bmp on.
-    const char* depth = converter::isPaletted(kind) ? "+dither -colors 256" : "-type TrueColor";
     bmp_fixture::TempFolder folder;
     std::vector<bmp_fixture::PalettedPicture> pictures;
     std::string sources;
@@ -53,9 +84,13 @@ TEST_P(ImageMagickSeries, ConvertsCorrectly) {
         writePpm(ppm, pictures.back());
         sources += " '" + ppm + "'";
     }
+    // +adjoin writes one file per source, numbered art00.bmp on.
     const std::string command =
-        "convert" + sources + " " + depth + " -compress None +adjoin 'BMP3:" + folder.file("art%02d.bmp") + "'";
+        "convert" + sources + " " + GetParam().options + " +adjoin 'BMP3:" + folder.file("art%02d.bmp") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* name : {"art00.bmp", "art56.bmp"}) {
+        ASSERT_EQ(compressionOf(folder.file(name)), GetParam().compression) << name;
+    }
     {
         platform::MessageRecorder recorder;
         const auto check = converter::CheckFirstPicture(folder.file("art00.bmp"));
@@ -75,6 +110,4 @@ TEST_P(ImageMagickSeries, ConvertsCorrectly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, ImageMagickSeries,
-                         ::testing::Values(WriterKind::PalettedCopy, WriterKind::PalettedFramed, WriterKind::DirectCopy,
-                                           WriterKind::DirectFramed));
+INSTANTIATE_TEST_SUITE_P(Writers, ImageMagickSeries, ::testing::ValuesIn(kCases));

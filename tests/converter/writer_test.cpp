@@ -283,8 +283,8 @@ TEST(Writer, ShortPictureKeepsTheLastRowReadWithoutAMessage) {
 }
 
 TEST(Writer, HostileHeaderFieldsDoNotLeadTheReadingAstray) {
-    // A colour count beyond 256 reads 256 entries; the pixel-data offset and the
-    // compression field are not consulted.
+    // A colour count beyond 256 reads 256 entries; the pixel-data offset and a
+    // compression other than RLE8 are not consulted.
     auto clean = bmp_fixture::testPalettedPicture(3, 86, 128);
     clean.colourTable.resize(256, 0x808080);
     clean.coloursUsed = 256;
@@ -293,7 +293,7 @@ TEST(Writer, HostileHeaderFieldsDoNotLeadTheReadingAstray) {
         hostile[10 + i] = 0xFF;  // pixel-data offset
         hostile[46 + i] = 0xFF;  // colours used
     }
-    hostile[30] = 1;    // compression
+    hostile[30] = 2;    // compression RLE4, which no 8-bit picture can have
     hostile[2] = 0xFF;  // file size
 
     Bytes outputs[2];

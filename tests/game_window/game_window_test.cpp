@@ -301,6 +301,55 @@ private slots:
         QCOMPARE(asked, 1);
     }
 
+    void openingACardSetKeepsTheGameAndRemembersTheFile() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        window.resize(700, 700);
+        const auto tableau = window.model().state;
+        QDir().mkdir(file("more"));
+        fixture::AmigaSet set;
+        set.planes = 8;
+        set.cardCount = 59;
+        set.palette = {0x0A3020, 0xFFFFFF, 0xC01020};
+        for (int n = 0; n < 59; ++n) set.pictures.push_back(fixture::Codes(fixture::kPixels, 1));
+        const QString amiga = file("more/Amiga Set.vexa");
+        fixture::writeFile(amiga.toStdString(), fixture::amigaSet(set));
+
+        window.chooseCardSet = [] { return QString(); };
+        window.action("Opencardset1")->trigger();
+        QCOMPARE(window.model().settings.CardSetName(), std::string("harrow.vxc"));
+
+        window.chooseCardSet = [&] { return amiga; };
+        window.action("Opencardset1")->trigger();
+        QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
+        QCOMPARE(window.model().pictures.colours().kind, '1');
+        QVERIFY(std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+        QCOMPARE(seen(window, slotCentre(window, 6, 6)), 0xFFFFFFu);
+
+        // The set's own colours count only with "Amiga colors" on; a new background then
+        // waits until they are off again.
+        QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, rgbOfPacked(0x104020));
+        window.action("Amigacolors1")->trigger();
+        QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0x0A3020u);
+        QCOMPARE(seen(window, window.table()->slotRect(6, 6).topLeft()), 0x0A3020u);  // card corners in the set's cloth
+        window.chooseColour = [](QColor& colour) {
+            colour = QColor(0x40, 0x50, 0x60);
+            return true;
+        };
+        window.action("Background1")->trigger();
+        QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0x0A3020u);
+        window.action("Amigacolors1")->trigger();
+        QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0x405060u);
+
+        platform::MessageRecorder recorder;
+        const QString tooLong = file(QString(300, 'x') + ".vxc");
+        window.chooseCardSet = [&] { return tooLong; };
+        window.action("Opencardset1")->trigger();
+        QCOMPARE(recorder.messages().size(), size_t{1});
+        QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
+        QCOMPARE(window.model().pictures.colours().kind, '1');
+    }
+
     void saveSettingsWritesTheLiveRecordIntoTheStartFolder() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());

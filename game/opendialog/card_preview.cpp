@@ -1,0 +1,35 @@
+#include "game/opendialog/card_preview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+
+#include "cardset/cardset.h"
+
+namespace game {
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+QPixmap cardPreviewOf(const QString& path) {
+    std::optional<cardset::CardImage> card;
+    {
+        const WaitCursor waiting;
+        card = cardset::LoadCardPreview(QFile::encodeName(path).toStdString());
+    }
+    if (!card) return {};
+    const QImage view(reinterpret_cast<const uchar*>(card->pixels.data()), card->width, card->height,
+                      card->width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    // The view borrows the card's pixels, which go with it.
+    return QPixmap::fromImage(view.copy());
+}
+
+}  // namespace game

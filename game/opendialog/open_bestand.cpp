@@ -1,0 +1,205 @@
+#include "game/opendialog/open_bestand.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "game/opendialog/card_preview.h"
+#include "game/opendialog/folder_listing.h"
+
+namespace game {
+namespace {
+
+constexpr int kFolderPathRole = Qt::UserRole;
+
+// What the folder list shows of a folder: its name, or the root's path for a root.
+QString folderCaption(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+}
+
+QTreeWidgetItem* folderItem(const QString& path, const QIcon& icon) {
+    auto* item = new QTreeWidgetItem(QStringList{folderCaption(path)});
+    item->setData(0, kFolderPathRole, path);
+    item->setIcon(0, icon);
+    return item;
+}
+
+}  // namespace
+
+OpenBestand::OpenBestand(QWidget* parent) : QDialog(parent), folder_(QDir::currentPath()) {
+    setObjectName("OpenBestand");
+    setWindowTitle("Open");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(431, 302);
+    move(310, 225);
+    createLists();
+    createPreview();
+    createButtons();
+    fillDrives();
+    fillFolders();
+    fillFiles();
+}
+
+bool OpenBestand::choose() {
+    fillDrives();
+    fillFolders();
+    fillFiles();
+    return exec() == QDialog::Accepted;
+}
+
+void OpenBestand::createLists() {
+    drives_ = new QComboBox(this);
+    drives_->setObjectName("DriveComboBox1");
+    drives_->setGeometry(0, 8, 145, 19);
+    connect(drives_, &QComboBox::textActivated, this, [this](const QString& root) { DriveComboBox1Change(root); });
+
+    folders_ = new QTreeWidget(this);
+    folders_->setObjectName("DirectoryListBox1");
+    folders_->setGeometry(0, 32, 145, 265);
+    folders_->setHeaderHidden(true);
+    folders_->setRootIsDecorated(false);
+    folders_->setItemsExpandable(false);
+    folders_->setExpandsOnDoubleClick(false);
+    folders_->setIndentation(10);
+    // Every entry is always open: no branch arrows.
+    folders_->setStyleSheet("QTreeView::branch { image: none; }");
+    // Long names scroll sideways instead of being cut short.
+    folders_->header()->setStretchLastSection(false);
+    folders_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(folders_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { DirectoryListBox1DblClick(item); });
+
+    files_ = new QListWidget(this);
+    files_->setObjectName("FileListBox1");
+    files_->setGeometry(152, 8, 177, 289);
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] { FileListBox1Click(); });
+    connect(files_, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
+}
+
+void OpenBestand::createPreview() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(336, 8, 92, 134);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    preview_ = new QLabel(panel);
+    preview_->setObjectName("PreImage");
+    preview_->setGeometry(2, 2, 88, 130);
+    preview_->setScaledContents(true);
+}
+
+void OpenBestand::createButtons() {
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Cancel", this);
+    cancel->setObjectName("BitBtn2");
+    cancel->setGeometry(352, 240, 75, 25);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "&OK", this);
+    ok->setObjectName("BitBtn1");
+    ok->setGeometry(352, 272, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void OpenBestand::FileListBox1Click() {
+    const QString name = selectedFile();
+    if (name.isEmpty()) return;
+    preview_->setPixmap(cardPreviewOf(QDir(folder_).filePath(name)));
+}
+
+void OpenBestand::FileListBox1DblClick() {
+    BitBtn1Click();
+}
+
+void OpenBestand::BitBtn1Click() {
+    const QString name = selectedFile();
+    if (name.isEmpty()) {
+        reject();
+        return;
+    }
+    chosenPath_ = QDir(folder_).filePath(name);
+    accept();
+}
+
+void OpenBestand::DriveComboBox1Change(const QString& root) {
+    if (!openFolder(root)) fillDrives();
+}
+
+void OpenBestand::DirectoryListBox1DblClick(QTreeWidgetItem* item) {
+    openFolder(item->data(0, kFolderPathRole).toString());
+}
+
+bool OpenBestand::openFolder(const QString& path) {
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!QDir::setCurrent(target)) {
+        // Most likely gone since it was listed.
+        fillFolders();
+        return false;
+    }
+    folder_ = target;
+    {
+        // Another folder starts without a selection, even where a file of the same name is.
+        const QSignalBlocker quiet(files_);
+        files_->clear();
+    }
+    fillDrives();
+    fillFolders();
+    fillFiles();
+    return true;
+}
+
+void OpenBestand::fillDrives() {
+    const QSignalBlocker quiet(drives_);
+    drives_->clear();
+    drives_->addItems(driveRoots());
+    const QString drive = driveOf(folder_);
+    if (drives_->findText(drive) < 0) drives_->addItem(drive);
+    drives_->setCurrentText(drive);
+}
+
+void OpenBestand::fillFolders() {
+    folders_->clear();
+    QTreeWidgetItem* parent = nullptr;
+    for (const QString& path : folderChain(folder_)) {
+        QTreeWidgetItem* item = folderItem(path, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        if (parent) {
+            parent->addChild(item);
+        } else {
+            folders_->addTopLevelItem(item);
+        }
+        parent = item;
+    }
+    for (const QString& path : subfoldersOf(folder_)) {
+        parent->addChild(folderItem(path, style()->standardIcon(QStyle::SP_DirClosedIcon)));
+    }
+    folders_->expandAll();
+    folders_->setCurrentItem(parent);
+}
+
+void OpenBestand::fillFiles() {
+    const QString kept = selectedFile();
+    const QSignalBlocker quiet(files_);
+    files_->clear();
+    files_->addItems(cardSetFilesIn(folder_));
+    const QList<QListWidgetItem*> found = files_->findItems(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!kept.isEmpty() && !found.isEmpty()) {
+        files_->setCurrentItem(found.first());
+    } else {
+        // The preview always belongs to the selected file.
+        preview_->clear();
+    }
+}
+
+QString OpenBestand::selectedFile() const {
+    const QListWidgetItem* item = files_->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The card-set open dialog: a drive list, a folder list, the card-set files of the folder
+// and a preview of the selected one. Created once and reused, so it keeps its folder, its
+// selection and its preview between openings. Choosing a folder makes it the process's
+// current folder.
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace game {
+
+class OpenBestand : public QDialog {
+    Q_OBJECT
+public:
+    explicit OpenBestand(QWidget* parent = nullptr);
+
+    // Shows the dialog modally; true when a file was accepted. The lists are read afresh,
+    // keeping the selected file while it is still there.
+    bool choose();
+    // The file accepted by the last choose() that returned true, its folder joined with its
+    // name; a Cancel leaves it as it was.
+    const QString& chosenPath() const { return chosenPath_; }
+    // The folder the lists show, which is also the current folder once one was chosen.
+    const QString& folder() const { return folder_; }
+
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+    void BitBtn1Click();
+
+private:
+    void createLists();
+    void createPreview();
+    void createButtons();
+    void DriveComboBox1Change(const QString& root);
+    void DirectoryListBox1DblClick(QTreeWidgetItem* item);
+    // Makes `path` the current folder and lists it; false, with nothing changed, when the
+    // folder cannot be entered.
+    bool openFolder(const QString& path);
+    void fillDrives();
+    void fillFolders();
+    void fillFiles();
+    QString selectedFile() const;
+
+    QString folder_;
+    QString chosenPath_;
+
+    QComboBox* drives_ = nullptr;
+    QTreeWidget* folders_ = nullptr;
+    QListWidget* files_ = nullptr;
+    QLabel* preview_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,313 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+#include "game/opendialog/open_bestand.h"
+#include "set_writer.h"
+
+using game::OpenBestand;
+
+namespace {
+
+// Equal when both name the same folder, whatever links lie on the way.
+bool sameFolder(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row) result << list->item(row)->text();
+    return result;
+}
+
+// The folder list's entries from top to bottom, as the paths they open.
+QStringList folderPaths(const QTreeWidget* tree) {
+    QStringList paths;
+    for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = tree->itemBelow(item)) {
+        paths << item->data(0, Qt::UserRole).toString();
+    }
+    return paths;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class OpenBestandTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString startFolder_;
+    QTemporaryDir root_;
+    QString folder_;  // the card sets and their neighbours
+    std::vector<fixture::Picture> pictures_ = fixture::testPictures(57);
+
+    QListWidget* files(OpenBestand& dialog) { return dialog.findChild<QListWidget*>("FileListBox1"); }
+    QTreeWidget* folders(OpenBestand& dialog) { return dialog.findChild<QTreeWidget*>("DirectoryListBox1"); }
+    QComboBox* drives(OpenBestand& dialog) { return dialog.findChild<QComboBox*>("DriveComboBox1"); }
+    QPushButton* button(OpenBestand& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
+    QString selectedName(OpenBestand& dialog) {
+        const QList<QListWidgetItem*> selected = files(dialog)->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    }
+    QImage preview(OpenBestand& dialog) { return dialog.findChild<QLabel*>("PreImage")->pixmap().toImage(); }
+
+    void clickFile(OpenBestand& dialog, const QString& name) {
+        QListWidget* list = files(dialog);
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    void doubleClickFolder(OpenBestand& dialog, const QString& path) {
+        QTreeWidget* tree = folders(dialog);
+        for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = tree->itemBelow(item)) {
+            if (item->data(0, Qt::UserRole).toString() != path) continue;
+            tree->scrollToItem(item);
+            // A double click arrives after the press and release of its first click.
+            const QPoint centre = tree->visualItemRect(item).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+            return;
+        }
+        QFAIL(qPrintable("no folder entry " + path));
+    }
+    // Clicks land only on items that were laid out on screen.
+    void show(OpenBestand& dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+    // Runs choose() with `act` done once the dialog shows, and says whether `act` closed it.
+    bool choose(OpenBestand& dialog, const std::function<void()>& act, bool* closed = nullptr) {
+        bool closedByAct = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            act();
+            closedByAct = !dialog.isVisible();
+            if (!closedByAct) dialog.done(QDialog::Rejected);
+        });
+        const bool chosen = dialog.choose();
+        if (closed) *closed = closedByAct;
+        return chosen;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root_.isValid());
+        folder_ = root_.filePath("sets");
+        QVERIFY(QDir().mkpath(folder_ + "/sub"));
+        QVERIFY(QDir().mkpath(folder_ + "/empty"));
+        QVERIFY(QDir().mkpath(folder_ + "/decoy.vxc"));
+        fixture::writeFile((folder_ + "/pc.vxc").toStdString(), fixture::pcDirectSet(pictures_));
+        fixture::AmigaSet amiga;
+        amiga.planes = 4;
+        amiga.palette = {0, 0x111111, 0x222222, 0x333333, 0x444444};
+        for (int n = 0; n < amiga.cardCount; ++n) {
+            amiga.pictures.push_back(fixture::Codes(fixture::kPixels, static_cast<std::uint8_t>(n % 5)));
+        }
+        fixture::writeFile((folder_ + "/amiga.VEXA").toStdString(), fixture::amigaSet(amiga));
+        fixture::writeFile((folder_ + "/sub/inner.vxc").toStdString(), fixture::pcDirectSet(pictures_));
+        for (const char* name : {"A.VXC", "b.vexa", "c.Vxc", "notes.txt", "set.vxc.bak"}) {
+            writeFile(folder_ + "/" + name, "not a card set");
+        }
+    }
+    void init() {
+        startFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_));
+    }
+    void cleanup() { QDir::setCurrent(startFolder_); }
+
+    void showsTheCurrentFolderAndOnlyItsCardSetFiles() {
+        OpenBestand dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Open"));
+        QCOMPARE(dialog.size(), QSize(431, 302));
+        QCOMPARE(button(dialog, "BitBtn1")->text(), QString("&OK"));
+        QCOMPARE(button(dialog, "BitBtn2")->text(), QString("&Cancel"));
+        QCOMPARE(texts(files(dialog)), QStringList({"A.VXC", "amiga.VEXA", "b.vexa", "c.Vxc", "pc.vxc"}));
+
+        const QStringList paths = folderPaths(folders(dialog));
+        QVERIFY(paths.size() >= 5);
+        QCOMPARE(paths.first(), QDir::rootPath());
+        QCOMPARE(paths.mid(paths.size() - 4),
+                 QStringList({folder_, folder_ + "/decoy.vxc", folder_ + "/empty", folder_ + "/sub"}));
+        QCOMPARE(folders(dialog)->currentItem()->data(0, Qt::UserRole).toString(), folder_);
+        QCOMPARE(drives(dialog)->currentText(), QStorageInfo(folder_).rootPath());
+    }
+
+    void selectingAFileShowsItsFirstFace() {
+        OpenBestand dialog;
+        show(dialog);
+        clickFile(dialog, "pc.vxc");
+        const QImage pc = preview(dialog);
+        QCOMPARE(pc.size(), QSize(88, 130));
+        bool same = true;
+        for (int y = 0; y < 130 && same; ++y) {
+            for (int x = 0; x < 88 && same; ++x) {
+                same = (pc.pixel(x, y) & 0xFFFFFF) == fixture::pcPrecision(pictures_[1][y * 88 + x]);
+            }
+        }
+        QVERIFY(same);
+
+        clickFile(dialog, "amiga.VEXA");
+        const QImage amiga = preview(dialog);
+        QCOMPARE(amiga.size(), QSize(88, 130));
+        QCOMPARE(amiga.pixel(0, 0) & 0xFFFFFF, 0x333333u);
+        QCOMPARE(amiga.pixel(87, 129) & 0xFFFFFF, 0x333333u);
+
+        // The arrow keys select too; a file that is no card set shows nothing.
+        QTest::keyClick(files(dialog), Qt::Key_Up);
+        QCOMPARE(files(dialog)->currentItem()->text(), QString("A.VXC"));
+        QVERIFY(preview(dialog).isNull());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void choosingAFolderMakesItCurrentAndListsIt() {
+        OpenBestand dialog;
+        show(dialog);
+        clickFile(dialog, "pc.vxc");
+        doubleClickFolder(dialog, folder_ + "/sub");
+        QVERIFY(sameFolder(QDir::currentPath(), folder_ + "/sub"));
+        QCOMPARE(dialog.folder(), folder_ + "/sub");
+        QCOMPARE(texts(files(dialog)), QStringList({"inner.vxc"}));
+        QCOMPARE(selectedName(dialog), QString());
+        QVERIFY(preview(dialog).isNull());
+        QCOMPARE(folderPaths(folders(dialog)).last(), folder_ + "/sub");
+
+        // Up the chain again by the parent's entry.
+        doubleClickFolder(dialog, folder_);
+        QVERIFY(sameFolder(QDir::currentPath(), folder_));
+        QCOMPARE(texts(files(dialog)).size(), 5);
+    }
+
+    void choosingADriveOpensItsRoot() {
+        OpenBestand dialog;
+        const QString drive = QStorageInfo(folder_).rootPath();
+        QVERIFY(drives(dialog)->findText(drive) >= 0);
+        emit drives(dialog)->textActivated(drive);
+        QVERIFY(sameFolder(QDir::currentPath(), drive));
+        QCOMPARE(dialog.folder(), QDir::cleanPath(drive));
+        QCOMPARE(folderPaths(folders(dialog)).contains(folder_), false);
+    }
+
+    void acceptingGivesTheFilesFullPath_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("double click") << 2;
+    }
+    void acceptingGivesTheFilesFullPath() {
+        QFETCH(int, how);
+        OpenBestand dialog;
+        bool closed = false;
+        const bool chosen = choose(
+            dialog,
+            [&] {
+                clickFile(dialog, "b.vexa");
+                if (how == 0) QTest::mouseClick(button(dialog, "BitBtn1"), Qt::LeftButton);
+                if (how == 1) QTest::keyClick(files(dialog), Qt::Key_Return);
+                if (how == 2) {
+                    QListWidget* list = files(dialog);
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                                       list->visualItemRect(list->findItems("b.vexa", Qt::MatchExactly).first()).center());
+                }
+            },
+            &closed);
+        QVERIFY(closed);
+        QVERIFY(chosen);
+        QCOMPARE(dialog.chosenPath(), folder_ + "/b.vexa");
+    }
+
+    void cancelAndEscapeLeaveTheChoiceAsItWas() {
+        OpenBestand dialog;
+        QVERIFY(choose(dialog, [&] {
+            clickFile(dialog, "pc.vxc");
+            QTest::mouseClick(button(dialog, "BitBtn1"), Qt::LeftButton);
+        }));
+        const std::function<void()> cancels[] = {
+            [&] {
+                clickFile(dialog, "c.Vxc");
+                QTest::mouseClick(button(dialog, "BitBtn2"), Qt::LeftButton);
+            },
+            [&] {
+                clickFile(dialog, "c.Vxc");
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            },
+        };
+        for (const auto& cancel : cancels) {
+            bool closed = false;
+            QVERIFY(!choose(dialog, cancel, &closed));
+            QVERIFY(closed);
+            QCOMPARE(dialog.chosenPath(), folder_ + "/pc.vxc");
+        }
+    }
+
+    void okWithoutASelectedFileIsCancel() {
+        OpenBestand dialog;
+        QVERIFY(choose(dialog, [&] {
+            clickFile(dialog, "pc.vxc");
+            QTest::mouseClick(button(dialog, "BitBtn1"), Qt::LeftButton);
+        }));
+        bool closed = false;
+        const bool chosen = choose(
+            dialog,
+            [&] {
+                doubleClickFolder(dialog, folder_ + "/empty");
+                QCOMPARE(files(dialog)->count(), 0);
+                QTest::mouseClick(button(dialog, "BitBtn1"), Qt::LeftButton);
+            },
+            &closed);
+        QVERIFY(closed);
+        QVERIFY(!chosen);
+        QCOMPARE(dialog.chosenPath(), folder_ + "/pc.vxc");
+    }
+
+    void keepsFolderSelectionAndPreviewBetweenOpenings() {
+        struct Seen {
+            QString folder;
+            QStringList files;
+            QString selected;
+            bool previewShown = false;
+        };
+        OpenBestand dialog;
+        const auto openAndLook = [&](const std::function<void()>& act) {
+            Seen seen;
+            choose(dialog, [&] {
+                seen = {dialog.folder(), texts(files(dialog)), selectedName(dialog), !preview(dialog).isNull()};
+                act();
+                QTest::mouseClick(button(dialog, "BitBtn2"), Qt::LeftButton);
+            });
+            return seen;
+        };
+        openAndLook([&] {
+            doubleClickFolder(dialog, folder_ + "/sub");
+            clickFile(dialog, "inner.vxc");
+        });
+        QVERIFY(QFile::copy(folder_ + "/pc.vxc", folder_ + "/sub/late.VXC"));
+        const Seen kept = openAndLook([&] { clickFile(dialog, "late.VXC"); });
+        QVERIFY(QFile::remove(folder_ + "/sub/late.VXC"));
+        const Seen afterRemoval = openAndLook([] {});
+
+        QCOMPARE(kept.folder, folder_ + "/sub");
+        QCOMPARE(kept.files, QStringList({"inner.vxc", "late.VXC"}));
+        QCOMPARE(kept.selected, QString("inner.vxc"));
+        QVERIFY(kept.previewShown);
+        // The selected file went away: so did its preview.
+        QCOMPARE(afterRemoval.files, QStringList({"inner.vxc"}));
+        QCOMPARE(afterRemoval.selected, QString());
+        QVERIFY(!afterRemoval.previewShown);
+    }
+};
+
+QTEST_MAIN(OpenBestandTest)
+#include "open_bestand_test.moc"
