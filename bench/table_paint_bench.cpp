@@ -78,8 +78,8 @@ void BM_PaintDragStep(benchmark::State& state) {
     Table t;
     QImage target(t.table().size(), QImage::Format_RGB32);
     const QRect before = t.table().slotRect(6, 6);
-    const QRegion step = QRegion(before).united(before.translated(-3, 2));
-    for (auto _ : state) t.table().render(&target, step.boundingRect().topLeft(), step);
+    const QRect step = before.united(before.translated(-3, 2));
+    for (auto _ : state) t.table().render(&target, step.topLeft(), QRegion(step));
 }
 
 BENCHMARK(BM_FullTableRepaint)->Unit(benchmark::kMicrosecond);
@@ -88,7 +88,7 @@ BENCHMARK(BM_PaintDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

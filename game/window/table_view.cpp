@@ -228,12 +228,20 @@ void TableView::startDrag() {
 
 QRect TableView::dragImageRect() const { return QRect(dragImageCorner_, dragImage_.size()); }
 
-// Only the strips the picture leaves and covers repaint, never the whole table.
+// Only where the picture was and now is repaints, never the whole table. One rectangle
+// around both paints faster than their exact union, whose ragged outline every copy would
+// have to be clipped to.
 void TableView::moveDragImage(const QPoint& to) {
     if (to == dragImageCorner_) return;
     const QRect before = dragImageRect();
     dragImageCorner_ = to;
-    update(QRegion(before).united(dragImageRect()));
+    const QRect after = dragImageRect();
+    if (before.intersects(after)) {
+        update(before.united(after));
+    } else {
+        update(before);
+        update(after);
+    }
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
