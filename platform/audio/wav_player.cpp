@@ -1,33 +1,33 @@
 #include "platform/audio/wav_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/audio/mixer_library.h"
 
 namespace platform {
 
 // One loaded sound per file: a file is read at its first play only.
 struct WavPlayer::Device {
-    bool opened = false;
+    const MixerLibrary* mixer = nullptr;
     bool failed = false;
     std::map<std::string, Mix_Chunk*> sounds;
 
     bool open() {
-        if (opened || failed) return opened;
-        failed = SDL_InitSubSystem(SDL_INIT_AUDIO) != 0;
-        if (!failed && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (mixer || failed) return mixer != nullptr;
+        const MixerLibrary* library = mixerLibrary();
+        failed = !library || library->InitSubSystem(SDL_INIT_AUDIO) != 0;
+        if (!failed && library->OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+            library->QuitSubSystem(SDL_INIT_AUDIO);
             failed = true;
         }
-        opened = !failed;
-        return opened;
+        if (!failed) mixer = library;
+        return mixer != nullptr;
     }
 
     ~Device() {
-        if (!opened) return;
-        Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : sounds) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!mixer) return;
+        mixer->HaltChannel(-1);
+        for (auto& [path, chunk] : sounds) mixer->FreeChunk(chunk);
+        mixer->CloseAudio();
+        mixer->QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
 
@@ -38,11 +38,11 @@ bool WavPlayer::play(const std::string& path) {
     if (!device_->open()) return false;
     auto found = device_->sounds.find(path);
     if (found == device_->sounds.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = device_->mixer->LoadWAV_RW(device_->mixer->RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) return false;
         found = device_->sounds.emplace(path, chunk).first;
     }
-    return Mix_PlayChannel(-1, found->second, 0) >= 0;
+    return device_->mixer->PlayChannelTimed(-1, found->second, 0, -1) >= 0;
 }
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/audio/mixer_library.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+namespace {
+
+constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+bool load(MixerLibrary& mixer) {
+    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    // SDL's own functions are found through the mixer, which depends on SDL.
+    return resolve(library, "SDL_InitSubSystem", mixer.InitSubSystem) &&
+           resolve(library, "SDL_QuitSubSystem", mixer.QuitSubSystem) &&
+           resolve(library, "SDL_RWFromFile", mixer.RWFromFile) && resolve(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+           resolve(library, "Mix_CloseAudio", mixer.CloseAudio) && resolve(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+           resolve(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+           resolve(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+           resolve(library, "Mix_HaltChannel", mixer.HaltChannel);
+}
+
+}  // namespace
+
+const MixerLibrary* mixerLibrary() {
+    static MixerLibrary mixer{};
+    static const bool loaded = load(mixer);
+    return loaded ? &mixer : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// SDL2_mixer and the many libraries behind it (synthesiser, decoders, sound servers) are
+// loaded at the first sound, not at start-up: most of a game's start would otherwise go
+// into loading them.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+
+struct MixerLibrary {
+    int (*InitSubSystem)(Uint32);
+    void (*QuitSubSystem)(Uint32);
+    SDL_RWops* (*RWFromFile)(const char*, const char*);
+    int (*OpenAudio)(int, Uint16, int, int);
+    void (*CloseAudio)();
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+    void (*FreeChunk)(Mix_Chunk*);
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+    int (*HaltChannel)(int);
+};
+
+// The library's functions, or null when it cannot be loaded. Loaded once, kept for the run.
+const MixerLibrary* mixerLibrary();
+
+}  // namespace platform
