@@ -15,12 +15,14 @@
 #include "game/window/card_set_path.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "platform/qt/help_window.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCaption = "VEXA's Klondike ";
 constexpr const char* kCardSoundFile = "vadi_1.wav";
+constexpr const char* kHelpFile = "vadi.html";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
 
 struct Panel {
@@ -190,6 +192,10 @@ void MainWindow::createMenus() {
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
     addCommand(music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help1");
+    addCommand(help, "Help2", "&Help", [this] { Help2Click(); });
 }
 
 void MainWindow::createStatusBar() {
@@ -283,6 +289,11 @@ void MainWindow::Amigacolors1Click() {
         applyTableColour();
         RecolourCorners();
     }
+}
+
+// The help page of the start folder; nothing at all when it is missing.
+void MainWindow::Help2Click() {
+    platform::showHelpFile(QString::fromStdString(startupFolder_.DataFilePath(kHelpFile)), this);
 }
 
 void MainWindow::Soundon1Click() { model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1'); }

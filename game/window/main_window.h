@@ -74,6 +74,7 @@ public:
     void Cardselect1Click();
     void Amigacolors1Click();
     void Soundon1Click();
+    void Help2Click();
     // Loads the card set into the table and repaints; false when the file is not a set.
     bool useCardSet(const std::string& path);
 

@@ -350,6 +350,25 @@ private slots:
         QCOMPARE(window.model().pictures.colours().kind, '1');
     }
 
+    void helpShowsThePageOfTheStartFolderAndNothingWithoutIt() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        auto helpWindows = [] {
+            int count = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets()) count += widget->objectName() == "HelpWindow" && widget->isVisible();
+            return count;
+        };
+        window.action("Help2")->trigger();
+        QCOMPARE(helpWindows(), 0);
+        QFile page(file("vadi.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><title>How to play</title><body>Klondike</body></html>");
+        page.close();
+        QDir::setCurrent(QDir::tempPath());  // the start folder counts, not the current one
+        window.action("Help2")->trigger();
+        QCOMPARE(helpWindows(), 1);
+    }
+
     void saveSettingsWritesTheLiveRecordIntoTheStartFolder() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
