@@ -68,8 +68,11 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     setObjectName("Main");
     setWindowTitle(kCaption);
     chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
-    OpenBestand_ = new OpenBestand(this);
-    chooseCardSet = [this] { return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString(); };
+    // Made at the first use, not at start-up, and kept, so it keeps its folder and choice.
+    chooseCardSet = [this] {
+        if (!OpenBestand_) OpenBestand_ = new OpenBestand(this);
+        return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString();
+    };
     table_ = new TableView(model_, *this, cardSound_, this);
     setCentralWidget(table_);
     createMenus();
