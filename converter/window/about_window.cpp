@@ -4,42 +4,15 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QUrl>
+
+#include "platform/qt/embedded_picture.h"
 
 namespace converter {
 namespace {
 
 constexpr const char* kYearAndVersion = "2026  v1.51";
-
-// Three fanned cards on green cloth: the programs' mark until the artwork brings its own.
-QPixmap logoPicture() {
-    QPixmap logo(168, 132);
-    logo.fill(QColor(0, 96, 48));
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor suits[] = {QColor(20, 20, 20), QColor(200, 20, 30), QColor(20, 20, 20)};
-    for (int i = 0; i < 3; ++i) {
-        painter.save();
-        painter.translate(84, 170);
-        painter.rotate(-24 + 24 * i);
-        const QRectF card(-27, -150, 54, 78);
-        painter.setPen(QPen(QColor(60, 60, 60), 1));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(card, 5, 5);
-        painter.setPen(suits[i]);
-        QFont font("DejaVu Sans", 20, QFont::Bold);
-        painter.setFont(font);
-        painter.drawText(card, Qt::AlignCenter, QStringList{"\u2663", "\u2665", "\u2660"}[i]);
-        painter.restore();
-    }
-    painter.setPen(Qt::white);
-    painter.setFont(QFont("DejaVu Sans", 9, QFont::Bold));
-    painter.drawText(QRect(0, 2, 168, 16), Qt::AlignCenter, "VXC");
-    return logo;
-}
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* item = new QLabel(text, parent);
@@ -87,7 +60,8 @@ AboutWindow::AboutWindow(const QString& helpPath, QWidget* parent) : QDialog(par
     auto* logo = new QLabel(panel);
     logo->setObjectName("Image1");
     logo->setGeometry(2, 2, 168, 132);
-    logo->setPixmap(logoPicture());
+    logo->setScaledContents(true);
+    logo->setPixmap(QPixmap::fromImage(platform::embeddedPicture("logo.jpg")));
 
     const QString help = QUrl::fromLocalFile(helpPath).toString();
     label(panel, "BMP2VXC95", 176, 16);

@@ -12,6 +12,8 @@
 #include "game/engine/engine.h"
 #include "game/files/settings_file.h"
 #include "game/opendialog/open_bestand.h"
+#include "game/window/about_box.h"
+#include "game/window/end_game.h"
 #include "game/window/card_set_path.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kCaption = "VEXA's Klondike ";
 constexpr const char* kCardSoundFile = "vadi_1.wav";
 constexpr const char* kHelpFile = "vadi.html";
+constexpr const char* kEndGameSoundFile = "vadi_2.wav";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
 
 struct Panel {
@@ -199,6 +202,7 @@ void MainWindow::createMenus() {
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     addCommand(help, "Help2", "&Help", [this] { Help2Click(); });
+    addCommand(help, "AboutKlondike1", "&About Klondike", [this] { AboutKlondike1Click(); });
 }
 
 void MainWindow::createStatusBar() {
@@ -299,6 +303,19 @@ void MainWindow::Help2Click() {
     platform::showHelpFile(QString::fromStdString(startupFolder_.DataFilePath(kHelpFile)), this);
 }
 
+void MainWindow::AboutKlondike1Click() {
+    if (!About_) {
+        About_ = new About(QString::fromStdString(startupFolder_.DataFilePath(kHelpFile)),
+                           QString::fromStdString(startupFolder_.path()), this);
+    }
+    About_->exec();
+}
+
+EndGame& MainWindow::endGame() {
+    if (!EndGame_) EndGame_ = new EndGame(wavPlayer_, startupFolder_.DataFilePath(kEndGameSoundFile), this);
+    return *EndGame_;
+}
+
 void MainWindow::Soundon1Click() { model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1'); }
 
 void MainWindow::invalidateSlot(int column, int row) { table_->invalidateSlot(column, row); }
@@ -329,8 +346,8 @@ void MainWindow::quatroRefused() {
     platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
 }
 
-void MainWindow::klondikeWon(bool) {}
+void MainWindow::klondikeWon(bool) { endGame().exec(); }
 
-void MainWindow::quatroWon() {}
+void MainWindow::quatroWon() { endGame().exec(); }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class QMenu;
 
 namespace game {
 
+class About;
+class EndGame;
 class OpenBestand;
 class TableView;
 
@@ -75,6 +77,9 @@ public:
     void Amigacolors1Click();
     void Soundon1Click();
     void Help2Click();
+    void AboutKlondike1Click();
+    // The end-game screen, made at its first use and kept.
+    EndGame& endGame();
     // Loads the card set into the table and repaints; false when the file is not a set.
     bool useCardSet(const std::string& path);
 
@@ -101,6 +106,8 @@ private:
     CardSound cardSound_;
     TableView* table_ = nullptr;
     OpenBestand* OpenBestand_ = nullptr;
+    EndGame* EndGame_ = nullptr;
+    About* About_ = nullptr;
     QTimer Timer2;
     std::map<QString, QAction*> actions_;
     std::vector<QLabel*> panels_;

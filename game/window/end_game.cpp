@@ -1,0 +1,64 @@
+#include "game/window/end_game.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/qt/embedded_picture.h"
+
+namespace game {
+
+EndGame::EndGame(platform::WavPlayer& player, std::string soundPath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), player_(player), soundPath_(std::move(soundPath)) {
+    setObjectName("EndGame");
+    setFixedSize(300, 200);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(rect());
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap::fromImage(platform::embeddedPicture("endgame.jpg")));
+    Image1->installEventFilter(this);
+}
+
+// Activation plays the sound; a platform that never activates the window still gets it
+// from the showing; the flag keeps it to once per showing, and a late activation of the
+// hidden window plays nothing.
+bool EndGame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+void EndGame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    FormActivate();
+}
+
+void EndGame::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    playedThisShowing_ = false;
+}
+
+bool EndGame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Image1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The end-of-game sound plays whatever "Sound on" says: that option is for the card sound.
+void EndGame::FormActivate() {
+    if (playedThisShowing_ || !isVisible()) return;
+    playedThisShowing_ = true;
+    player_.play(soundPath_);
+    ++timesPlayed_;
+}
+
+void EndGame::Image1Click() { accept(); }
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "game/window/end_game.h"
+#include "side_screens_tests.h"
+
+class EndGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isABorderless300By200PictureOverTheWholeWindow() {
+        platform::WavPlayer player;
+        game::EndGame window(player, "vadi_2.wav");
+        QCOMPARE(window.size(), QSize(300, 200));
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        auto* picture = window.findChild<QLabel*>("Image1");
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), QRect(0, 0, 300, 200));
+        QVERIFY(picture->hasScaledContents());
+        QCOMPARE(picture->pixmap().size(), QSize(300, 200));
+    }
+
+    // The window has no sound option of its own: the sound starts at every showing, once,
+    // however often the window is activated meanwhile; a click anywhere ends the showing.
+    void everyShowingPlaysTheSoundOnceAndAClickCloses() {
+        platform::WavPlayer player;
+        game::EndGame window(player, "vadi_2.wav");
+        for (int showing = 1; showing <= 2; ++showing) {
+            int playedWhileShown = -1;
+            QTimer::singleShot(0, [&] {
+                QApplication::postEvent(&window, new QEvent(QEvent::WindowActivate));
+                QApplication::sendPostedEvents(&window);
+                playedWhileShown = window.timesPlayed();
+                QTest::mouseClick(window.findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(40, 170));
+            });
+            QCOMPARE(window.exec(), int(QDialog::Accepted));
+            QCOMPARE(playedWhileShown, showing);
+            QVERIFY(!window.isVisible());
+        }
+        QCOMPARE(window.timesPlayed(), 2);
+    }
+
+    void isCentredOnTheScreen() {
+        platform::WavPlayer player;
+        game::EndGame window(player, "vadi_2.wav");
+        window.show();
+        QCOMPARE(window.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+        window.close();
+    }
+};
+
+int runEndGameTests(int argc, char** argv) {
+    EndGameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "end_game_test.moc"
