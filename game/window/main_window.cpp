@@ -10,10 +10,12 @@
 #include <QStatusBar>
 
 #include "game/engine/engine.h"
+#include "game/files/high_score_file.h"
 #include "game/files/settings_file.h"
 #include "game/opendialog/open_bestand.h"
 #include "game/window/about_box.h"
 #include "game/window/end_game.h"
+#include "game/window/high_score_window.h"
 #include "game/window/card_set_path.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
       startupFolder_(StartupFolder::capture()),
+      highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)) {
     setObjectName("Main");
     setWindowTitle(kCaption);
@@ -93,6 +96,7 @@ void MainWindow::FormCreate() {
     model_.settings = read.record;
     model_.CardSetLoaded = read.cardSetAvailable;
     chooseDisplayClass();
+    highScores_ = LoadHighScores(startupFolder_);
     if (environment_.colourDepth <= 8) {
         platform::showMessage("The game requires 32000 colors or higher for optimal performance !!!", "System Message");
     }
@@ -171,6 +175,7 @@ void MainWindow::createMenus() {
     addCommand(gameMenu, "Quatro1", "&Quatro", deal(engine::Quatro1Click), true);
     gameMenu->addSeparator();
     addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(engine::AutoFinish1Click));
+    addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("Options1");
@@ -233,7 +238,7 @@ void MainWindow::updateActions() {
     actions_["Dragndrop1"]->setChecked(engine::dragAndDropInput(s));
     actions_["Amigacolors1"]->setChecked(s.AmigaColours() == '1');
     actions_["Soundon1"]->setChecked(s.SoundOn() == '1');
-    for (const char* klondikeOnly : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"}) {
+    for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
         actions_[klondikeOnly]->setEnabled(klondike);
     }
 }
@@ -311,6 +316,11 @@ void MainWindow::AboutKlondike1Click() {
     About_->exec();
 }
 
+HighScore& MainWindow::highScoreWindow() {
+    if (!HighScore_) HighScore_ = new HighScore(highScores_, startupFolder_, this);
+    return *HighScore_;
+}
+
 EndGame& MainWindow::endGame() {
     if (!EndGame_) EndGame_ = new EndGame(wavPlayer_, startupFolder_.DataFilePath(kEndGameSoundFile), this);
     return *EndGame_;
@@ -346,7 +356,19 @@ void MainWindow::quatroRefused() {
     platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
 }
 
-void MainWindow::klondikeWon(bool) { endGame().exec(); }
+// A result good enough for the ten best opens the list for the player's name, without
+// waiting; any other won game ends with the end-game screen.
+void MainWindow::klondikeWon(bool highScoreEligible) {
+    if (highScoreEligible) {
+        const auto row =
+            highScores_.RankGameResult(panelText(kScorePanel).toStdString(), panelText(kTimePanel).toStdString());
+        if (row) {
+            highScoreWindow().showNameEntry(*row);
+            return;
+        }
+    }
+    endGame().exec();
+}
 
 void MainWindow::quatroWon() { endGame().exec(); }
 

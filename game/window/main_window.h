@@ -9,6 +9,7 @@
 #include <map>
 
 #include "game/engine/table_events.h"
+#include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 #include "game/window/card_sound.h"
 #include "game/window/table_model.h"
@@ -22,6 +23,7 @@ namespace game {
 
 class About;
 class EndGame;
+class HighScore;
 class OpenBestand;
 class TableView;
 
@@ -78,8 +80,10 @@ public:
     void Soundon1Click();
     void Help2Click();
     void AboutKlondike1Click();
-    // The end-game screen, made at its first use and kept.
+    // The end-game screen and the high-score window, made at their first use and kept.
     EndGame& endGame();
+    HighScore& highScoreWindow();
+    HighScoreTable& highScores() { return highScores_; }
     // Loads the card set into the table and repaints; false when the file is not a set.
     bool useCardSet(const std::string& path);
 
@@ -102,11 +106,13 @@ private:
     Environment environment_;
     TableModel model_;
     StartupFolder startupFolder_;
+    HighScoreTable highScores_;
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;
     TableView* table_ = nullptr;
     OpenBestand* OpenBestand_ = nullptr;
     EndGame* EndGame_ = nullptr;
+    HighScore* HighScore_ = nullptr;
     About* About_ = nullptr;
     QTimer Timer2;
     std::map<QString, QAction*> actions_;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/engine/engine.h"
+#include "game/window/end_game.h"
+#include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -367,6 +369,94 @@ private slots:
         QDir::setCurrent(QDir::tempPath());  // the start folder counts, not the current one
         window.action("Help2")->trigger();
         QCOMPARE(helpWindows(), 1);
+    }
+
+    // Every card is home but the King of hearts, alone on pile 0; the next two clicks win.
+    static void oneMoveFromWinning(MainWindow& window, std::int32_t score) {
+        auto& state = window.model().state;
+        for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
+        state.StockCount = 0;
+        state.WasteTop = -1;
+        state.Foundations[0] = 48;
+        state.Foundations[1] = 49;
+        state.Foundations[2] = 46;
+        state.Foundations[3] = 51;
+        state.Tableau[0][0] = 50;
+        state.Score = score;
+        state.ElapsedSeconds = 95;
+        window.showTime("95");
+    }
+
+    // Closes the modal end-game screen as soon as it shows, and tells whether it did.
+    static void closeEndGameWhenShown(bool& shown) {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* screen = qobject_cast<game::EndGame*>(QApplication::activeModalWidget())) {
+                shown = true;
+                screen->accept();
+            }
+        });
+    }
+
+    void winsLeadToTheHighScoresOrTheEndGameScreen_data() {
+        QTest::addColumn<bool>("eligible");
+        QTest::addColumn<int>("scoreBefore");
+        QTest::addColumn<bool>("nameEntry");
+        QTest::newRow("eligible and ranked") << true << 310 << true;
+        QTest::newRow("eligible, too low") << true << 0 << false;
+        QTest::newRow("not eligible") << false << 310 << false;
+    }
+    void winsLeadToTheHighScoresOrTheEndGameScreen() {
+        QFETCH(bool, eligible);
+        QFETCH(int, scoreBefore);
+        QFETCH(bool, nameEntry);
+        auto record = usualSettings();
+        record.setDragAndDrop(0);
+        record.setScoreSetting(1);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        window.resize(700, 700);
+        window.show();
+        oneMoveFromWinning(window, scoreBefore);
+        window.model().state.HighScoreEligible = eligible ? 1 : 0;
+        bool endGameShown = false;
+        closeEndGameWhenShown(endGameShown);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, 0));
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, 0));
+        QCOMPARE(int(window.model().state.Foundations[2]), 50);
+        QCOMPARE(window.panelText(1), QString::number(scoreBefore + 10));
+        QVERIFY(!window.clockRunning());
+        QCOMPARE(endGameShown, !nameEntry);
+        auto* scores = window.findChild<game::HighScore*>();
+        QCOMPARE(scores != nullptr && scores->isVisible(), nameEntry);
+        if (nameEntry) {
+            QVERIFY(!scores->isModal());
+            QCOMPARE(QString::fromStdString(window.highScores().score(1)), QString("320"));  // second after 350
+            QCOMPARE(QString::fromStdString(window.highScores().time(1)), QString("95"));
+        }
+    }
+
+    void aWonQuatroGameShowsTheEndGameScreenThenTakesNoMoreClicks() {
+        auto record = usualSettings();
+        record.setVariantSetting(2);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        window.resize(700, 700);
+        window.show();
+        auto& state = window.model().state;
+        // Every border cell but (3, 3) holds its face card; a King goes there.
+        const int border[12][3] = {{0, 0, 48}, {3, 0, 49}, {0, 3, 50}, {1, 0, 44}, {2, 0, 45}, {1, 3, 46},
+                                   {2, 3, 47}, {0, 1, 40}, {0, 2, 41}, {3, 1, 42}, {3, 2, 43}, {3, 3, 255}};
+        for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
+        for (const auto& cell : border) state.Tableau[cell[0]][cell[1]] = static_cast<engine::CardCode>(cell[2]);
+        state.Waste[0] = 51;
+        bool endGameShown = false;
+        closeEndGameWhenShown(endGameShown);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 5, 3));
+        QVERIFY(endGameShown);
+        QCOMPARE(int(state.QuatroOver), 1);
+        const auto before = state.Waste[0];
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 3, 1));
+        QCOMPARE(state.Waste[0], before);
     }
 
     void saveSettingsWritesTheLiveRecordIntoTheStartFolder() {

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/files/high_score_file.h"
+#include "game/files/high_score_table.h"
+#include "platform/message.h"
+
+namespace fs = std::filesystem;
+using game::HighScoreTable;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const Lines kDefaultLines = {"VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA",
+                             "350",  "300",  "250",  "200",  "150",  "100",  "50",   "40",   "30",   "20",
+                             "10",   "20",   "30",   "40",   "50",   "60",   "70",   "80",   "90",   "100"};
+
+// A table with a result placed at `row` the way the ranking must do it.
+Lines withResultAt(Lines lines, int row, const std::string& score, const std::string& time) {
+    for (int block : {0, 10, 20}) {
+        const std::string moved = lines[static_cast<std::size_t>(block + row)];
+        lines.erase(lines.begin() + block + 9);
+        lines.insert(lines.begin() + block + row, moved);
+    }
+    lines[static_cast<std::size_t>(10 + row)] = score;
+    lines[static_cast<std::size_t>(20 + row)] = time;
+    return lines;
+}
+
+Lines defaultsWithResultAt(int row, const std::string& score, const std::string& time) {
+    return withResultAt(kDefaultLines, row, score, time);
+}
+
+Lines numbered(int count) {
+    Lines lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("line" + std::to_string(i));
+    return lines;
+}
+
+TEST(HighScoreTableTest, TheDefaultTableIsTenVexaEntriesFrom350Down) {
+    EXPECT_EQ(HighScoreTable::defaults().lines(), kDefaultLines);
+    EXPECT_EQ(HighScoreTable::defaults().EntryRow(), 0);
+}
+
+TEST(HighScoreTableTest, ResultsRankBelowHigherScoresAndAboveEqualScoresWithEqualOrGreaterTimes) {
+    struct Case {
+        const char* score;
+        const char* time;
+        std::optional<int> row;
+    };
+    const Case cases[] = {
+        {"320", "95", 1},     // between 350 and 300
+        {"20", "100", 9},     // equal to rank 10, equal time: takes its place
+        {"20", "99", 9},      // equal to rank 10, smaller time
+        {"20", "101", {}},    // equal to rank 10, larger time: below it, out
+        {"19", "1", {}},      // below every score
+        {"300", "19", 1},     // equal score, smaller time: above
+        {"300", "20", 1},     // equal score, equal time: above
+        {"300", "21", 2},     // equal score, larger time: below
+        {"351", "5000", 0},   // best score, whatever the time
+        {"-40", "3", {}},     // negative scores are numbers too
+        {"0320", "095", 1},   // the texts are kept as they stand
+    };
+    for (const Case& c : cases) {
+        HighScoreTable table = HighScoreTable::defaults();
+        const auto row = table.RankGameResult(c.score, c.time);
+        EXPECT_EQ(row, c.row) << c.score << "/" << c.time;
+        EXPECT_EQ(table.EntryRow(), c.row.value_or(HighScoreTable::kNoEntry)) << c.score << "/" << c.time;
+        EXPECT_EQ(table.lines(), c.row ? defaultsWithResultAt(*c.row, c.score, c.time) : kDefaultLines)
+            << c.score << "/" << c.time;
+    }
+}
+
+TEST(HighScoreTableTest, A320In95SecondsBecomesRankTwoUnderTheOldNameAndTheOldTenthDropsOut) {
+    HighScoreTable table = HighScoreTable::defaults();
+    ASSERT_EQ(table.RankGameResult("320", "95"), 1);
+    const Lines expected = {"VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA",
+                            "350",  "320",  "300",  "250",  "200",  "150",  "100",  "50",   "40",   "30",
+                            "10",   "95",   "20",   "30",   "40",   "50",   "60",   "70",   "80",   "90"};
+    EXPECT_EQ(table.lines(), expected);
+}
+
+TEST(HighScoreTableTest, LinesAfterTheThirtiethAreCarriedAlongThroughRanking) {
+    Lines lines = kDefaultLines;
+    lines.insert(lines.end(), {"extra one", "", "extra three"});
+    HighScoreTable table = HighScoreTable::fromLines(lines);
+    ASSERT_EQ(table.RankGameResult("400", "7"), 0);
+    ASSERT_EQ(table.lines().size(), 33u);
+    EXPECT_EQ(Lines(table.lines().begin() + 30, table.lines().end()), (Lines{"extra one", "", "extra three"}));
+}
+
+TEST(HighScoreTableTest, ShortFilesKeepTheirLinesAndGainEmptyNamesEmptyScoresAndTimesOfTen) {
+    const Lines tenTens(10, "10");
+    {
+        const Lines twenty(kDefaultLines.begin(), kDefaultLines.begin() + 20);
+        Lines expected = twenty;
+        expected.insert(expected.end(), tenTens.begin(), tenTens.end());
+        EXPECT_EQ(HighScoreTable::fromLines(twenty).lines(), expected);
+    }
+    {
+        Lines expected = numbered(25);
+        expected.insert(expected.end(), 5, "10");
+        EXPECT_EQ(HighScoreTable::fromLines(numbered(25)).lines(), expected);
+    }
+    {
+        Lines expected = numbered(7);
+        expected.insert(expected.end(), 13, "");
+        expected.insert(expected.end(), tenTens.begin(), tenTens.end());
+        EXPECT_EQ(HighScoreTable::fromLines(numbered(7)).lines(), expected);
+    }
+    EXPECT_EQ(HighScoreTable::fromLines({}).lines(), kDefaultLines);
+}
+
+TEST(HighScoreTableTest, LinesThatAreNotNumbersNeverOutrankAResultAndNoOtherRowIsLost) {
+    struct Case {
+        int line;  // 0-based line made unreadable
+        const char* text;
+        const char* score;
+        const char* time;
+        int row;
+    };
+    const Case cases[] = {
+        {12, "lots", "1", "1", 2},     // rank 3's score: any result goes above it
+        {25, "", "100", "999", 5},     // rank 6's time: an equal score goes above it
+        {29, "1:40", "20", "5000", 9}, // rank 10's time
+    };
+    for (const Case& c : cases) {
+        Lines lines = kDefaultLines;
+        lines[static_cast<std::size_t>(c.line)] = c.text;
+        HighScoreTable table = HighScoreTable::fromLines(lines);
+        EXPECT_EQ(table.RankGameResult(c.score, c.time), c.row) << c.line;
+        EXPECT_EQ(table.lines(), withResultAt(lines, c.row, c.score, c.time)) << c.line;
+    }
+}
+
+TEST(HighScoreTableTest, BlanksAroundAStoredNumberAreAllowed) {
+    Lines lines = kDefaultLines;
+    lines[10] = " 350 ";
+    lines[20] = "\t10";
+    HighScoreTable table = HighScoreTable::fromLines(lines);
+    EXPECT_EQ(table.RankGameResult("350", "11"), 1);
+}
+
+TEST(HighScoreTableTest, AResultWhoseTextsAreNotNumbersDoesNotRank) {
+    for (const auto& [score, time] : {std::pair{"", "10"}, {"320", ""}, {"3x", "10"}, {"99999999999999999999", "1"}}) {
+        HighScoreTable table = HighScoreTable::defaults();
+        EXPECT_EQ(table.RankGameResult(score, time), std::nullopt) << score << "/" << time;
+        EXPECT_EQ(table.EntryRow(), HighScoreTable::kNoEntry);
+        EXPECT_EQ(table.lines(), kDefaultLines);
+    }
+}
+
+TEST(HighScoreTableTest, AConfirmedNameGoesToTheLatestRankedRowOnly) {
+    HighScoreTable table = HighScoreTable::defaults();
+    ASSERT_EQ(table.RankGameResult("320", "95"), 1);
+    ASSERT_EQ(table.RankGameResult("330", "50"), 1);
+    table.ConfirmName("ANN");
+    EXPECT_EQ(table.name(1), "ANN");
+    EXPECT_EQ(table.name(2), "VEXA");
+    EXPECT_EQ(table.score(1), "330");
+    EXPECT_EQ(table.score(2), "320");
+}
+
+TEST(HighScoreTableTest, ConfirmingWithoutAResultRenamesRankOneAndAfterAMissNothing) {
+    HighScoreTable table = HighScoreTable::defaults();
+    table.ConfirmName("FIRST");
+    EXPECT_EQ(table.name(0), "FIRST");
+
+    ASSERT_EQ(table.RankGameResult("1", "1"), std::nullopt);
+    const Lines before = table.lines();
+    table.ConfirmName("NOBODY");
+    EXPECT_EQ(table.lines(), before);
+}
+
+TEST(HighScoreTableTest, AnEmptyNameIsStoredAndLineBreaksCannotSplitALine) {
+    HighScoreTable table = HighScoreTable::defaults();
+    ASSERT_EQ(table.RankGameResult("320", "95"), 1);
+    table.ConfirmName("");
+    EXPECT_EQ(table.name(1), "");
+    table.ConfirmName("A\r\nB\nC");
+    EXPECT_EQ(table.name(1), "A  B C");
+    EXPECT_EQ(table.lines().size(), 30u);
+}
+
+TEST(HighScoreLinesTest, LinesEndAtCrLfOrCrLf) {
+    const std::string text = "a\r\nb\nc\rd\r\r\ne";
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(game::highScoreLines(bytes), (Lines{"a", "b", "c", "d", "", "e"}));
+    const std::string ended = "a\nb\r\n";
+    EXPECT_EQ(game::highScoreLines({ended.begin(), ended.end()}), (Lines{"a", "b"}));
+    EXPECT_EQ(game::highScoreLines({}), Lines{});
+}
+
+// Runs each test inside a start folder of its own.
+class HighScoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vadi_highscore_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    game::StartupFolder startFolder() const { return game::StartupFolder(folder_.string()); }
+    void writeText(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+    std::string readText(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::string crLfText(const Lines& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\r\n";
+        return text;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(HighScoreFileTest, WithoutAFileTheDefaultTableIsUsedAndNoFileIsMade) {
+    const HighScoreTable table = game::LoadHighScores(startFolder());
+    EXPECT_EQ(table.lines(), kDefaultLines);
+    EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(HighScoreFileTest, ATwentyLineFileGainsTimesOfTenInMemoryOnly) {
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += kDefaultLines[static_cast<std::size_t>(i)] + "\n";
+    writeText("Highscore.ini", text);
+    const HighScoreTable table = game::LoadHighScores(startFolder());
+    ASSERT_EQ(table.lines().size(), 30u);
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(table.score(row), kDefaultLines[static_cast<std::size_t>(10 + row)]);
+        EXPECT_EQ(table.time(row), "10");
+    }
+    EXPECT_EQ(readText("Highscore.ini"), text);
+}
+
+TEST_F(HighScoreFileTest, TheFileIsFoundWithoutRegardToCaseAndItsLinesAreKeptWhole) {
+    Lines lines = kDefaultLines;
+    lines[0] = "José";
+    lines.push_back("after the table");
+    std::string text = crLfText(lines);
+    text.pop_back();
+    text.pop_back();  // no line end after the last line
+    writeText("HIGHSCORE.INI", text);
+    EXPECT_EQ(game::LoadHighScores(startFolder()).lines(), lines);
+}
+
+TEST_F(HighScoreFileTest, AnEmptyFileGivesTheDefaultTable) {
+    writeText("Highscore.ini", "");
+    EXPECT_EQ(game::LoadHighScores(startFolder()).lines(), kDefaultLines);
+}
+
+TEST_F(HighScoreFileTest, TheFileIsWrittenOnConfirmationOnlyWithCrLfAfterEveryLine) {
+    HighScoreTable table = game::LoadHighScores(startFolder());
+    ASSERT_EQ(table.RankGameResult("320", "95"), 1);
+    EXPECT_FALSE(fs::exists(folder_ / "Highscore.ini"));
+
+    table.ConfirmName("");
+    ASSERT_TRUE(game::SaveHighScores(table, startFolder()));
+    Lines expected = defaultsWithResultAt(1, "320", "95");
+    expected[1] = "";
+    EXPECT_EQ(readText("Highscore.ini"), crLfText(expected));
+    EXPECT_EQ(readText("Highscore.ini").substr(0, 12), "VEXA\r\n\r\nVEXA");
+}
+
+TEST_F(HighScoreFileTest, AnExistingFileIsReplacedUnderItsOwnNameWithEveryLine) {
+    Lines lines = kDefaultLines;
+    lines.push_back("kept");
+    writeText("highscore.INI", crLfText(lines));
+    HighScoreTable table = game::LoadHighScores(startFolder());
+    ASSERT_EQ(table.RankGameResult("20", "100"), 9);
+    table.ConfirmName("LAST");
+    ASSERT_TRUE(game::SaveHighScores(table, startFolder()));
+
+    Lines expected = defaultsWithResultAt(9, "20", "100");
+    expected[9] = "LAST";
+    expected.push_back("kept");
+    EXPECT_EQ(readText("highscore.INI"), crLfText(expected));
+    EXPECT_FALSE(fs::exists(folder_ / "Highscore.ini"));
+}
+
+TEST_F(HighScoreFileTest, AFailedWriteSaysSoAndKeepsTheTableInMemory) {
+    const game::StartupFolder missing((folder_ / "gone").string());
+    HighScoreTable table = HighScoreTable::defaults();
+    ASSERT_EQ(table.RankGameResult("320", "95"), 1);
+    table.ConfirmName("ANN");
+    platform::MessageRecorder messages;
+    EXPECT_FALSE(game::SaveHighScores(table, missing));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot create file " + (folder_ / "gone" / "Highscore.ini").string());
+    EXPECT_EQ(messages.messages()[0].caption, "System error");
+    EXPECT_EQ(table.name(1), "ANN");
+}
+
+}  // namespace
