@@ -96,8 +96,8 @@ AmigaPalette amigaPaletteOf(const FileBytes& bytes) {
     return palette;
 }
 
-void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout,
-                         const AmigaColours& colours, PixelTarget target) {
+void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout, const AmigaColours& colours,
+                         PixelTarget target) {
     std::array<std::uint8_t, kMaxPictureBytes> scratch;
     const int planes = layout.planes;
     const int rowBytes = planes * kAmigaPlaneRowBytes;
@@ -120,10 +120,12 @@ CardImage DecodeAmigaCard(const FileBytes& bytes, int picture, int paletteSize, 
     AmigaLayout layout;
     layout.ham = ham;
     layout.planes = planes < 0 ? 0 : (planes > kAmigaMaxPlanes ? kAmigaMaxPlanes : planes);
-    layout.paletteSize = paletteSize < 1 ? 1 : (paletteSize > kAmigaMaxPaletteEntries ? kAmigaMaxPaletteEntries : paletteSize);
+    layout.paletteSize =
+        paletteSize < 1 ? 1 : (paletteSize > kAmigaMaxPaletteEntries ? kAmigaMaxPaletteEntries : paletteSize);
     layout.cardLength = cardLength;
     CardImage card{kCardWidth, kCardHeight, std::vector<std::uint32_t>(kCardPixels)};
-    decodeAmigaCardInto(bytes, picture, layout, amigaColoursOf(bytes, layout), PixelTarget{card.pixels.data(), kCardWidth});
+    decodeAmigaCardInto(bytes, picture, layout, amigaColoursOf(bytes, layout),
+                        PixelTarget{card.pixels.data(), kCardWidth});
     return card;
 }
 

@@ -33,7 +33,7 @@ AmigaPalette amigaPaletteOf(const FileBytes& bytes);
 AmigaColours amigaColoursOf(const FileBytes& bytes, const AmigaLayout& layout);
 
 void decodePcCardInto(const FileBytes& bytes, int picture, const PcLayout& layout, PixelTarget target);
-void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout,
-                         const AmigaColours& colours, PixelTarget target);
+void decodeAmigaCardInto(const FileBytes& bytes, int picture, const AmigaLayout& layout, const AmigaColours& colours,
+                         PixelTarget target);
 
 }  // namespace cardset

@@ -54,8 +54,7 @@ CardImage DecodeAmigaCard(const FileBytes& bytes, int picture, int paletteSize, 
                           std::uint64_t cardLength);
 
 SheetLoadResult LoadCardSheet(const std::string& path);
-SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour,
-                              bool useSetColour);
+SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour, bool useSetColour);
 std::optional<CardImage> LoadCardPreview(const std::string& path);
 CardSetInfo ReadCardSetInfo(const std::string& path);
 
@@ -67,6 +66,8 @@ inline constexpr int kEmptyPileCell = 1;
 inline constexpr int kCardBackCell = 2;
 inline constexpr int kFirstFaceCell = 3;
 inline constexpr int kFirstFoundationMarkCell = 55;
-inline constexpr int faceCell(int cardCode) { return cardCode + kFirstFaceCell; }
+inline constexpr int faceCell(int cardCode) {
+    return cardCode + kFirstFaceCell;
+}
 
 }  // namespace cardset

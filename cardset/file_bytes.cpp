@@ -6,7 +6,9 @@
 namespace cardset {
 
 FileBytes::FileBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t fileLength)
-    : data_(std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size())), size_(bytes.size()), fileLength_(fileLength) {
+    : data_(std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size())),
+      size_(bytes.size()),
+      fileLength_(fileLength) {
     std::copy(bytes.begin(), bytes.end(), data_.get());
 }
 

@@ -26,7 +26,9 @@ public:
     const std::uint8_t* view(std::uint64_t offset, std::size_t count, std::uint8_t* scratch) const;
 
     std::uint8_t at(std::uint64_t offset) const;
-    std::uint16_t u16le(std::uint64_t offset) const { return static_cast<std::uint16_t>(at(offset) | at(offset + 1) << 8); }
+    std::uint16_t u16le(std::uint64_t offset) const {
+        return static_cast<std::uint16_t>(at(offset) | at(offset + 1) << 8);
+    }
     std::uint32_t u32be(std::uint64_t offset) const {
         return static_cast<std::uint32_t>(at(offset)) << 24 | static_cast<std::uint32_t>(at(offset + 1)) << 16 |
                static_cast<std::uint32_t>(at(offset + 2)) << 8 | at(offset + 3);

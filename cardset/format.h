@@ -65,10 +65,10 @@ PcLayout pcLayoutOf(const FileBytes& bytes);
 
 struct AmigaLayout {
     bool ham = false;
-    int planes = 0;                  // D, at most 8
-    int paletteSize = 1;             // P, at most 256
-    std::uint64_t cardLength = 0;    // S
-    int storedCardCount = 0;         // the header's count, not capped
+    int planes = 0;                // D, at most 8
+    int paletteSize = 1;           // P, at most 256
+    std::uint64_t cardLength = 0;  // S
+    int storedCardCount = 0;       // the header's count, not capped
     std::uint64_t firstPicture() const { return kHeaderSize + 3ull * static_cast<std::uint64_t>(paletteSize); }
     std::uint64_t pictureOffset(int n) const { return firstPicture() + static_cast<std::uint64_t>(n) * cardLength; }
     std::uint64_t pictureBytes() const { return 130ull * static_cast<std::uint64_t>(planes) * kAmigaPlaneRowBytes; }

@@ -31,12 +31,15 @@ PixelTarget CellCanvas::target(int cell) {
     return PixelTarget{image_.pixels.data() + offset, image_.width};
 }
 
-void CellCanvas::decode(const PictureDecoder& decoder, int picture, int cell) { decoder.decode(picture, target(cell)); }
+void CellCanvas::decode(const PictureDecoder& decoder, int picture, int cell) {
+    decoder.decode(picture, target(cell));
+}
 
 void CellCanvas::copy(int fromCell, int toCell) {
     const PixelTarget from = target(fromCell);
     const PixelTarget to = target(toCell);
-    for (int y = 0; y < kCardHeight; ++y) std::copy_n(from.origin + y * from.stride, kCardWidth, to.origin + y * to.stride);
+    for (int y = 0; y < kCardHeight; ++y)
+        std::copy_n(from.origin + y * from.stride, kCardWidth, to.origin + y * to.stride);
 }
 
 void CellCanvas::fill(int firstColumn, int firstRow, int lastColumn, int lastRow, std::uint32_t colour) {

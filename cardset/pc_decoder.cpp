@@ -11,7 +11,9 @@ constexpr std::uint32_t colourOfWord(std::uint32_t word) {
     return 0xFF000000u | (word & 0x7C00u) << 9 | (word & 0x03E0u) << 6 | (word & 0x001Fu) << 3;
 }
 
-constexpr std::uint32_t wordAt(const std::uint8_t* p) { return p[0] | static_cast<std::uint32_t>(p[1]) << 8; }
+constexpr std::uint32_t wordAt(const std::uint8_t* p) {
+    return p[0] | static_cast<std::uint32_t>(p[1]) << 8;
+}
 
 void decodeDirect(const std::uint8_t* words, PixelTarget target) {
     for (int y = 0; y < kCardHeight; ++y) {

@@ -9,14 +9,16 @@ namespace {
 struct StripPlan {
     int columns;
     int rows;
-    int fittedRows;       // rows for 59 pictures; the strip may need one more, see planFor
-    int count;            // pictures decoded
-    int firstMark;        // F: the picture of the first foundation mark
-    int gap;              // slots skipped so the four marks start a row of their own
-    int endOfPictures;    // E: where the final fill starts, before the gap
+    int fittedRows;     // rows for 59 pictures; the strip may need one more, see planFor
+    int count;          // pictures decoded
+    int firstMark;      // F: the picture of the first foundation mark
+    int gap;            // slots skipped so the four marks start a row of their own
+    int endOfPictures;  // E: where the final fill starts, before the gap
 };
 
-int slotOf(const StripPlan& plan, int picture) { return picture < plan.firstMark ? picture : picture + plan.gap; }
+int slotOf(const StripPlan& plan, int picture) {
+    return picture < plan.firstMark ? picture : picture + plan.gap;
+}
 
 StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int workAreaWidth) {
     StripPlan plan{};
@@ -47,8 +49,7 @@ StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int wor
 
 }  // namespace
 
-SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour,
-                              bool useSetColour) {
+SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour, bool useSetColour) {
     const FileBytes bytes = readForPictures(path);
     const PictureDecoder decoder(bytes);
     SheetLoadResult result = resultHeaderOf(decoder, bytes);

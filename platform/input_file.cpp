@@ -39,8 +39,7 @@ InputFile::~InputFile() {
 std::size_t InputFile::readAt(std::uint64_t offset, std::size_t count, std::uint8_t* destination) const {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t got = ::pread(descriptor_, destination + done, count - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(descriptor_, destination + done, count - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += static_cast<std::size_t>(got);

@@ -30,6 +30,8 @@ MessageSink setMessageSink(MessageSink sink) {
 MessageRecorder::MessageRecorder()
     : previous_(setMessageSink([this](const Message& message) { messages_.push_back(message); })) {}
 
-MessageRecorder::~MessageRecorder() { setMessageSink(std::move(previous_)); }
+MessageRecorder::~MessageRecorder() {
+    setMessageSink(std::move(previous_));
+}
 
 }  // namespace platform

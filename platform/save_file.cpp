@@ -40,8 +40,8 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
     const int descriptor = ::mkstemp(temporaryName.data());
     if (descriptor < 0) return false;
 
-    const bool written = ::fchmod(descriptor, permissionsFor(path)) == 0 && writeAll(descriptor, bytes) &&
-                         ::fsync(descriptor) == 0;
+    const bool written =
+        ::fchmod(descriptor, permissionsFor(path)) == 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && std::rename(temporaryName.data(), path.c_str()) == 0) return true;
     std::remove(temporaryName.data());

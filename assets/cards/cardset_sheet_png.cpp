@@ -17,18 +17,16 @@ constexpr int kCellWidth = 88;
 constexpr int kCellHeight = 130;
 
 QImage zoomedCells(const QImage& sheet, int zoom, const std::vector<int>& cells) {
-    QImage strip(kCellWidth * zoom * static_cast<int>(cells.size()), kCellHeight * zoom,
-                 QImage::Format_RGB32);
+    QImage strip(kCellWidth * zoom * static_cast<int>(cells.size()), kCellHeight * zoom, QImage::Format_RGB32);
     strip.fill(Qt::darkGreen);
     QPainter painter(&strip);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int cell = cells[i];
-        const QImage card =
-            sheet.copy((cell % cardset::kSheetColumns) * kCellWidth,
-                       (cell / cardset::kSheetColumns) * kCellHeight, kCellWidth, kCellHeight);
-        painter.drawImage(static_cast<int>(i) * kCellWidth * zoom, 0,
-                          card.scaled(kCellWidth * zoom, kCellHeight * zoom, Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation));
+        const QImage card = sheet.copy((cell % cardset::kSheetColumns) * kCellWidth,
+                                       (cell / cardset::kSheetColumns) * kCellHeight, kCellWidth, kCellHeight);
+        painter.drawImage(
+            static_cast<int>(i) * kCellWidth * zoom, 0,
+            card.scaled(kCellWidth * zoom, kCellHeight * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     return strip;
 }
@@ -51,11 +49,9 @@ int main(int argc, char** argv) {
     if (argc >= 5) {
         const int zoom = std::atoi(argv[3]);
         std::vector<int> cells;
-        for (int i = 4; i < argc; ++i)
-            cells.push_back(std::atoi(argv[i]));
+        for (int i = 4; i < argc; ++i) cells.push_back(std::atoi(argv[i]));
         const int lastCell = cardset::kSheetColumns * cardset::kSheetRows - 1;
-        if (zoom < 1 || zoom > 8 ||
-            std::ranges::any_of(cells, [&](int c) { return c < 0 || c > lastCell; })) {
+        if (zoom < 1 || zoom > 8 || std::ranges::any_of(cells, [&](int c) { return c < 0 || c > lastCell; })) {
             std::cerr << "cardset_sheet_png: zoom 1 to 8, cells 0 to " << lastCell << '\n';
             return 2;
         }

@@ -29,8 +29,7 @@ QPolygonF upperHalf() {
 void drawCourtFace(QPainter& painter, Court court, Suit suit) {
     for (const bool lower : {false, true}) {
         painter.save();
-        if (lower)
-            turnAboutCentre(painter);
+        if (lower) turnAboutCentre(painter);
         QPainterPath clip;
         clip.addPolygon(upperHalf());
         painter.setClipPath(clip);

@@ -45,8 +45,7 @@ void drawQueensCrown(QPainter& painter, const CourtGarb& garb) {
     veil.addEllipse(QPointF(cx, kBrow - 4), 6.8, 4.2);
     fillOutlined(painter, veil, garb.accent, 0.6);
     QPainterPath lobes;
-    for (const QPointF at :
-         {QPointF(cx - 4.6, kBrow - 5), QPointF(cx, kBrow - 6.6), QPointF(cx + 4.6, kBrow - 5)})
+    for (const QPointF at : {QPointF(cx - 4.6, kBrow - 5), QPointF(cx, kBrow - 6.6), QPointF(cx + 4.6, kBrow - 5)})
         lobes.addEllipse(at, 2.3, 2.6);
     lobes.setFillRule(Qt::WindingFill);
     fillOutlined(painter, lobes.simplified(), kCourtGold, 0.6);
@@ -85,15 +84,9 @@ void drawJacksCap(QPainter& painter, const CourtGarb& garb) {
 
 void drawHeadgear(QPainter& painter, Court court, const CourtGarb& garb) {
     switch (court) {
-        case Court::King:
-            drawKingsCrown(painter, garb);
-            break;
-        case Court::Queen:
-            drawQueensCrown(painter, garb);
-            break;
-        case Court::Jack:
-            drawJacksCap(painter, garb);
-            break;
+        case Court::King: drawKingsCrown(painter, garb); break;
+        case Court::Queen: drawQueensCrown(painter, garb); break;
+        case Court::Jack: drawJacksCap(painter, garb); break;
     }
 }
 

@@ -17,11 +17,9 @@ void drawNeck(QPainter& painter) {
 
 void drawEyesAndNose(QPainter& painter) {
     painter.setBrush(QColor(kInk));
-    for (const double side : {-1.0, 1.0})
-        painter.drawEllipse(QPointF(cx + side * 2.6, kFaceY - 1.2), 0.95, 0.75);
+    for (const double side : {-1.0, 1.0}) painter.drawEllipse(QPointF(cx + side * 2.6, kFaceY - 1.2), 0.95, 0.75);
     painter.setBrush(QColor(kBlush));
-    for (const double side : {-1.0, 1.0})
-        painter.drawEllipse(QPointF(cx + side * 3.9, kFaceY + 2.2), 1.3, 1.0);
+    for (const double side : {-1.0, 1.0}) painter.drawEllipse(QPointF(cx + side * 3.9, kFaceY + 2.2), 1.3, 1.0);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(kInk), 0.55, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const double side : {-1.0, 1.0})
@@ -103,15 +101,9 @@ QPainterPath queenTresses() {
 void drawHairBehind(QPainter& painter, Court court) {
     QPainterPath hair;
     switch (court) {
-        case Court::King:
-            hair.addRoundedRect(QRectF(cx - 9, kFaceY - 8, 18, 15), 4, 4);
-            break;
-        case Court::Queen:
-            hair = queenTresses();
-            break;
-        case Court::Jack:
-            hair.addRoundedRect(QRectF(cx - 8.6, kFaceY - 8, 17.2, 12), 4, 4);
-            break;
+        case Court::King: hair.addRoundedRect(QRectF(cx - 9, kFaceY - 8, 18, 15), 4, 4); break;
+        case Court::Queen: hair = queenTresses(); break;
+        case Court::Jack: hair.addRoundedRect(QRectF(cx - 8.6, kFaceY - 8, 17.2, 12), 4, 4); break;
     }
     fillOutlined(painter, hair, kHair, 0.6);
     if (court == Court::Queen) {
@@ -128,21 +120,14 @@ void drawFace(QPainter& painter, Court court) {
     face.addEllipse(QPointF(cx, kFaceY), court == Court::King ? 6.6 : 6.2, 7.8);
     fillOutlined(painter, face, kSkin, 0.7);
     drawEyesAndNose(painter);
-    if (court != Court::King)
-        drawMouth(painter, court == Court::Queen ? 2.2 : 2.8);
+    if (court != Court::King) drawMouth(painter, court == Court::Queen ? 2.2 : 2.8);
 }
 
 void drawHairInFront(QPainter& painter, Court court) {
     switch (court) {
-        case Court::King:
-            drawBeard(painter);
-            break;
-        case Court::Queen:
-            fillOutlined(painter, queenFringe(), kHair, 0.5);
-            break;
-        case Court::Jack:
-            drawCurls(painter, 7.6);
-            break;
+        case Court::King: drawBeard(painter); break;
+        case Court::Queen: fillOutlined(painter, queenFringe(), kHair, 0.5); break;
+        case Court::Jack: drawCurls(painter, 7.6); break;
     }
 }
 

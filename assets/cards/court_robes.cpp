@@ -61,10 +61,8 @@ void drawTunicTrim(QPainter& painter) {
 
 // Small gold trefoils strewn over the cloak.
 void drawCloakPattern(QPainter& painter) {
-    constexpr QPointF kSpots[] = {{cx - 15, kShoulderY + 14},
-                                  {cx + 15, kShoulderY + 14},
-                                  {cx - 16, kShoulderY + 21},
-                                  {cx + 16, kShoulderY + 21}};
+    constexpr QPointF kSpots[] = {
+        {cx - 15, kShoulderY + 14}, {cx + 15, kShoulderY + 14}, {cx - 16, kShoulderY + 21}, {cx + 16, kShoulderY + 21}};
     painter.setBrush(QColor(kCourtGold));
     for (const QPointF spot : kSpots)
         for (const QPointF leaf : {QPointF(0, -1.1), QPointF(-1, 0.6), QPointF(1, 0.6)})
@@ -122,15 +120,9 @@ void drawRobe(QPainter& painter, Court court, const CourtGarb& garb) {
     drawFolds(painter);
     drawCloakPattern(painter);
     switch (court) {
-        case Court::King:
-            drawErmine(painter);
-            break;
-        case Court::Queen:
-            drawNecklace(painter);
-            break;
-        case Court::Jack:
-            drawFlatCollar(painter);
-            break;
+        case Court::King: drawErmine(painter); break;
+        case Court::Queen: drawNecklace(painter); break;
+        case Court::Jack: drawFlatCollar(painter); break;
     }
 }
 

@@ -28,9 +28,8 @@ void drawFoundationMark(QPainter& painter, Suit suit) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(field.adjusted(3.5, 3.5, -3.5, -3.5), 5, 5);
 
-    const QPainterPath symbol = QTransform::fromTranslate(centre.x(), centre.y())
-                                    .scale(kSuitHeight, kSuitHeight)
-                                    .map(suitOutline(suit));
+    const QPainterPath symbol =
+        QTransform::fromTranslate(centre.x(), centre.y()).scale(kSuitHeight, kSuitHeight).map(suitOutline(suit));
     painter.setBrush(QColor(kSuitFill));
     painter.setPen(QPen(QColor(kSuitLine), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(symbol);

@@ -136,24 +136,12 @@ bool heldOnLeft(HeldObject held) {
 
 void drawHeldObject(QPainter& painter, HeldObject held) {
     switch (held) {
-        case HeldObject::Sword:
-            drawSword(painter);
-            break;
-        case HeldObject::Axe:
-            drawAxe(painter);
-            break;
-        case HeldObject::Sceptre:
-            drawSceptre(painter);
-            break;
-        case HeldObject::Halberd:
-            drawHalberd(painter);
-            break;
-        case HeldObject::Flower:
-            drawFlower(painter);
-            break;
-        case HeldObject::Leaf:
-            drawLeaf(painter);
-            break;
+        case HeldObject::Sword: drawSword(painter); break;
+        case HeldObject::Axe: drawAxe(painter); break;
+        case HeldObject::Sceptre: drawSceptre(painter); break;
+        case HeldObject::Halberd: drawHalberd(painter); break;
+        case HeldObject::Flower: drawFlower(painter); break;
+        case HeldObject::Leaf: drawLeaf(painter); break;
     }
 }
 

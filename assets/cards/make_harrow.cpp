@@ -43,8 +43,7 @@ bool convertSeries() {
                                 converter::ConversionOptions{false, converter::SymbolMode::BigRight}, ".");
     for (const platform::Message& message : recorder.messages())
         std::cerr << "make_harrow: " << message.caption << ": " << message.text << '\n';
-    if (result.picturesConverted != harrow::kPictureCount || !result.fileWritten ||
-        !recorder.messages().empty()) {
+    if (result.picturesConverted != harrow::kPictureCount || !result.fileWritten || !recorder.messages().empty()) {
         std::cerr << "make_harrow: converted " << result.picturesConverted << " of " << harrow::kPictureCount
                   << " pictures\n";
         return false;
@@ -56,8 +55,7 @@ bool convertSeries() {
 bool moveInto(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (!error)
-        return true;
+    if (!error) return true;
     error.clear();
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error) {
@@ -87,7 +85,6 @@ int main(int argc, char** argv) {
         std::cerr << "make_harrow: cannot work in " << work << ": " << error.message() << '\n';
         return 1;
     }
-    if (!writeSeries() || !convertSeries() || !moveInto(work / kConvertedName, output))
-        return 1;
+    if (!writeSeries() || !convertSeries() || !moveInto(work / kConvertedName, output)) return 1;
     return 0;
 }

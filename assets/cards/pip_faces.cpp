@@ -13,8 +13,7 @@ constexpr double kPipHeight = 17;
 constexpr double kAcePipHeight = 44;
 
 QPointF spotCentre(PipSpot spot) {
-    return {kPictureWidth / 2.0 + spot.column * kColumnStep,
-            kTopRowY + spot.row * kPipFieldHeight / kLayoutRows};
+    return {kPictureWidth / 2.0 + spot.column * kColumnStep, kTopRowY + spot.row * kPipFieldHeight / kLayoutRows};
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ constexpr PipSpot kSix[] = {{-1, 0}, {1, 0}, {-1, 6}, {1, 6}, {-1, 12}, {1, 12}}
 constexpr PipSpot kSeven[] = {{-1, 0}, {1, 0}, {0, 3}, {-1, 6}, {1, 6}, {-1, 12}, {1, 12}};
 constexpr PipSpot kEight[] = {{-1, 0}, {1, 0}, {0, 3}, {-1, 6}, {1, 6}, {0, 9}, {-1, 12}, {1, 12}};
 constexpr PipSpot kNine[] = {{-1, 0}, {1, 0}, {-1, 4}, {1, 4}, {0, 6}, {-1, 8}, {1, 8}, {-1, 12}, {1, 12}};
-constexpr PipSpot kTen[] = {{-1, 0}, {1, 0}, {0, 2},  {-1, 4},  {1, 4},
-                            {-1, 8}, {1, 8}, {0, 10}, {-1, 12}, {1, 12}};
+constexpr PipSpot kTen[] = {{-1, 0}, {1, 0}, {0, 2}, {-1, 4}, {1, 4}, {-1, 8}, {1, 8}, {0, 10}, {-1, 12}, {1, 12}};
 
 constexpr std::array<std::span<const PipSpot>, 10> kLayouts = {kAce, kTwo,   kThree, kFour, kFive,
                                                                kSix, kSeven, kEight, kNine, kTen};

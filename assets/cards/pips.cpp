@@ -69,14 +69,10 @@ QPainterPath club() {
 
 QPainterPath suitOutline(Suit suit) {
     switch (suit) {
-        case Suit::Clubs:
-            return club();
-        case Suit::Diamonds:
-            return diamond();
-        case Suit::Hearts:
-            return heart();
-        case Suit::Spades:
-            return spade();
+        case Suit::Clubs: return club();
+        case Suit::Diamonds: return diamond();
+        case Suit::Hearts: return heart();
+        case Suit::Spades: return spade();
     }
     return {};
 }
@@ -84,8 +80,7 @@ QPainterPath suitOutline(Suit suit) {
 void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool turned) {
     painter.save();
     painter.translate(centre);
-    if (turned)
-        painter.rotate(180);
+    if (turned) painter.rotate(180);
     painter.scale(height, height);
     painter.fillPath(suitOutline(suit), QColor(suitColour(suit)));
     painter.restore();

@@ -52,7 +52,8 @@ QImage aboutTablePicture() {
     const Suit foundations[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
     for (int i = 0; i < 4; ++i) drawCardFace(painter, slot(3 + i, 6), "", foundations[i]);
 
-    const Suit tops[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+    const Suit tops[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades,
+                         Suit::Hearts, Suit::Clubs, Suit::Diamonds};
     for (int pile = 0; pile < 7; ++pile) {
         for (int down = 0; down < pile; ++down) drawCardBack(painter, slot(pile, 30 + 4 * down));
         drawCardFace(painter, slot(pile, 30 + 4 * pile), "", tops[pile]);

@@ -8,10 +8,10 @@ namespace pictures {
 
 QString suitSymbol(Suit suit) {
     switch (suit) {
-    case Suit::Spades: return QString::fromUtf8("\u2660");
-    case Suit::Hearts: return QString::fromUtf8("\u2665");
-    case Suit::Diamonds: return QString::fromUtf8("\u2666");
-    case Suit::Clubs: return QString::fromUtf8("\u2663");
+        case Suit::Spades: return QString::fromUtf8("\u2660");
+        case Suit::Hearts: return QString::fromUtf8("\u2665");
+        case Suit::Diamonds: return QString::fromUtf8("\u2666");
+        case Suit::Clubs: return QString::fromUtf8("\u2663");
     }
     return {};
 }
@@ -29,7 +29,9 @@ void drawFelt(QPainter& painter, const QRectF& area) {
 
 namespace {
 
-qreal cornerRadius(const QRectF& card) { return std::max<qreal>(1.5, card.width() * 0.09); }
+qreal cornerRadius(const QRectF& card) {
+    return std::max<qreal>(1.5, card.width() * 0.09);
+}
 
 void drawCardOutline(QPainter& painter, const QRectF& card, const QBrush& fill) {
     painter.setPen(QPen(QColor(70, 70, 80), std::max<qreal>(0.6, card.width() / 60)));
@@ -89,8 +91,10 @@ void drawCardBack(QPainter& painter, const QRectF& card) {
     painter.setPen(QPen(QColor(120, 150, 230), std::max<qreal>(0.6, field.width() / 40)));
     const qreal step = field.width() / 5;
     for (qreal d = -field.height(); d < field.width() + field.height(); d += step) {
-        painter.drawLine(QPointF(field.left() + d, field.top()), QPointF(field.left() + d + field.height(), field.bottom()));
-        painter.drawLine(QPointF(field.left() + d, field.bottom()), QPointF(field.left() + d + field.height(), field.top()));
+        painter.drawLine(QPointF(field.left() + d, field.top()),
+                         QPointF(field.left() + d + field.height(), field.bottom()));
+        painter.drawLine(QPointF(field.left() + d, field.bottom()),
+                         QPointF(field.left() + d + field.height(), field.top()));
     }
     painter.restore();
 }

@@ -84,7 +84,8 @@ void drawCornerSuits(QPainter& painter, const QRect& area) {
     painter.setFont(font("DejaVu Sans", 14, false));
     painter.setPen(kViolet);
     const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs};
-    const QPoint corners[] = {{16, 14}, {area.width() - 32, 14}, {16, area.height() - 32}, {area.width() - 32, area.height() - 32}};
+    const QPoint corners[] = {
+        {16, 14}, {area.width() - 32, 14}, {16, area.height() - 32}, {area.width() - 32, area.height() - 32}};
     for (int i = 0; i < 4; ++i) {
         painter.drawText(QRect(corners[i], QSize(16, 18)), Qt::AlignCenter, suitSymbol(suits[i]));
     }

@@ -18,19 +18,21 @@ struct Row {
 };
 
 const std::array<Row, 10> kRows = {{{64, QColor(125, 169, 196)},
-                                     {102, QColor(125, 169, 196)},
-                                     {140, QColor(145, 182, 204)},
-                                     {177, QColor(145, 182, 204)},
-                                     {216, QColor(145, 182, 204)},
-                                     {254, QColor(186, 140, 135)},
-                                     {291, QColor(186, 140, 135)},
-                                     {329, QColor(186, 140, 135)},
-                                     {368, QColor(186, 140, 135)},
-                                     {405, QColor(186, 140, 135)}}};
+                                    {102, QColor(125, 169, 196)},
+                                    {140, QColor(145, 182, 204)},
+                                    {177, QColor(145, 182, 204)},
+                                    {216, QColor(145, 182, 204)},
+                                    {254, QColor(186, 140, 135)},
+                                    {291, QColor(186, 140, 135)},
+                                    {329, QColor(186, 140, 135)},
+                                    {368, QColor(186, 140, 135)},
+                                    {405, QColor(186, 140, 135)}}};
 
 // From left of the rank "10." to right of the score column, from above the name box to
 // below the labels.
-QRectF panelFor(const Row& row) { return QRectF(38, row.editTop - 6, 275, 30); }
+QRectF panelFor(const Row& row) {
+    return QRectF(38, row.editTop - 6, 275, 30);
+}
 
 void drawBackground(QPainter& painter, const QRect& area) {
     QLinearGradient sky(area.topLeft(), area.bottomLeft());

@@ -18,8 +18,8 @@ QImage logoPicture() {
         const char* rank;
         Suit suit;
     };
-    const Fanned cards[] = {{"10", Suit::Clubs}, {"J", Suit::Diamonds}, {"Q", Suit::Spades}, {"K", Suit::Hearts},
-                            {"A", Suit::Spades}};
+    const Fanned cards[] = {
+        {"10", Suit::Clubs}, {"J", Suit::Diamonds}, {"Q", Suit::Spades}, {"K", Suit::Hearts}, {"A", Suit::Spades}};
     for (int i = 0; i < 5; ++i) {
         painter.save();
         painter.translate(84.5, 150);

@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const std::pair<const char*, std::function<QImage()>> pictures[] = {
-        {"endgame.jpg", pictures::endGamePicture},   {"highscore.jpg", pictures::highScorePicture},
-        {"logo.jpg", pictures::logoPicture},         {"about_cards.jpg", pictures::aboutCardsPicture},
+        {"endgame.jpg", pictures::endGamePicture},
+        {"highscore.jpg", pictures::highScorePicture},
+        {"logo.jpg", pictures::logoPicture},
+        {"about_cards.jpg", pictures::aboutCardsPicture},
         {"about_table.jpg", pictures::aboutTablePicture},
     };
     for (const auto& [name, draw] : pictures) {

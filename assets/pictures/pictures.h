@@ -5,10 +5,10 @@
 
 namespace pictures {
 
-QImage endGamePicture();      // 300 x 200
-QImage highScorePicture();    // 351 x 451
-QImage logoPicture();         // 169 x 130
-QImage aboutCardsPicture();   // 100 x 120
-QImage aboutTablePicture();   // 100 x 120
+QImage endGamePicture();     // 300 x 200
+QImage highScorePicture();   // 351 x 451
+QImage logoPicture();        // 169 x 130
+QImage aboutCardsPicture();  // 100 x 120
+QImage aboutTablePicture();  // 100 x 120
 
 }  // namespace pictures

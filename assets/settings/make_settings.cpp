@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     record.setOptionDefaults(kGreenCloth);
     record.setCardSetName("harrow.vxc");
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<std::streamsize>(record.bytes().size()));
+    file.write(reinterpret_cast<const char*>(record.bytes().data()),
+               static_cast<std::streamsize>(record.bytes().size()));
     return file ? 0 : 1;
 }

@@ -64,7 +64,7 @@ std::vector<double> fanfare() {
     struct Note {
         double start, length, frequency;
     };
-    const Note notes[] = {{0.00, 0.16, 523.25}, {0.16, 0.16, 659.25}, {0.32, 0.16, 783.99},
+    const Note notes[] = {{0.00, 0.16, 523.25},  {0.16, 0.16, 659.25}, {0.32, 0.16, 783.99},
                           {0.48, 0.90, 1046.50}, {0.48, 0.90, 783.99}, {0.48, 0.90, 659.25}};
     const int length = static_cast<int>(kRate * 1.45);
     std::vector<double> samples(length, 0.0);
@@ -73,7 +73,8 @@ std::vector<double> fanfare() {
         const int count = static_cast<int>(note.length * kRate);
         for (int i = 0; i < count && first + i < length; ++i) {
             const double t = static_cast<double>(i) / kRate;
-            const double envelope = std::fmin(1.0, t / 0.02) * std::exp(-t * 2.2) * std::fmin(1.0, (note.length - t) / 0.05);
+            const double envelope =
+                std::fmin(1.0, t / 0.02) * std::exp(-t * 2.2) * std::fmin(1.0, (note.length - t) / 0.05);
             double tone = 0;
             for (int harmonic = 1; harmonic <= 5; ++harmonic) {
                 tone += std::sin(2 * std::numbers::pi * note.frequency * harmonic * t) / (harmonic * harmonic * 0.8);

@@ -54,24 +54,18 @@ PictureCheck CheckFirstPicture(const std::string& sourcePath) {
 
 std::string_view sizeText(SizeState size) {
     switch (size) {
-        case SizeState::Size88x130:
-            return "88x130";
-        case SizeState::Size86x128:
-            return "86x128";
-        case SizeState::None:
-            break;
+        case SizeState::Size88x130: return "88x130";
+        case SizeState::Size86x128: return "86x128";
+        case SizeState::None: break;
     }
     return {};
 }
 
 std::string_view depthText(DepthState depth) {
     switch (depth) {
-        case DepthState::Depth8:
-            return "8 bit";
-        case DepthState::Depth24:
-            return "24 bit";
-        case DepthState::None:
-            break;
+        case DepthState::Depth8: return "8 bit";
+        case DepthState::Depth24: return "24 bit";
+        case DepthState::None: break;
     }
     return {};
 }

@@ -32,14 +32,10 @@ struct WriterRules {
 
 constexpr WriterRules rulesOf(WriterKind kind) {
     switch (kind) {
-        case WriterKind::PalettedCopy:
-            return {88, 130, 8, kNotSize88x130, kNot8Bits};
-        case WriterKind::PalettedFramed:
-            return {86, 128, 8, kNotSize86x128, kNot8Bits};
-        case WriterKind::DirectCopy:
-            return {88, 130, 24, kNotSize88x130, kNot24Bits};
-        case WriterKind::DirectFramed:
-            return {86, 128, 24, kNotSize86x128Direct, kNot24Bits};
+        case WriterKind::PalettedCopy: return {88, 130, 8, kNotSize88x130, kNot8Bits};
+        case WriterKind::PalettedFramed: return {86, 128, 8, kNotSize86x128, kNot8Bits};
+        case WriterKind::DirectCopy: return {88, 130, 24, kNotSize88x130, kNot24Bits};
+        case WriterKind::DirectFramed: return {86, 128, 24, kNotSize86x128Direct, kNot24Bits};
     }
     return {};
 }

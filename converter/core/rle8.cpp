@@ -14,7 +14,8 @@ constexpr std::uint8_t kDelta = 2;
 // Where the stream draws next, counted in the stream's own order: row 0 is the bottom row.
 class Canvas {
 public:
-    Canvas(int width, int height, std::span<std::uint8_t> indices) : width_(width), height_(height), indices_(indices) {}
+    Canvas(int width, int height, std::span<std::uint8_t> indices)
+        : width_(width), height_(height), indices_(indices) {}
 
     // Pixels past the row's end are dropped.
     void put(std::span<const std::uint8_t> run) {
@@ -54,7 +55,8 @@ private:
 }  // namespace
 
 void DecodeRle8(std::span<const std::uint8_t> stream, int width, int height, std::span<std::uint8_t> indices) {
-    if (width <= 0 || height <= 0 || indices.size() / static_cast<std::size_t>(width) < static_cast<std::size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        indices.size() / static_cast<std::size_t>(width) < static_cast<std::size_t>(height))
         return;
     std::fill_n(indices.begin(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     Canvas canvas(width, height, indices);

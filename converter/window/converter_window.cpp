@@ -81,7 +81,8 @@ void ConverterWindow::createOptionGroups() {
     radioGroup(this, "Borders", {kBlackCaption, kWhiteCaption}, QRect(8, 8, 129, 65),
                [this](const QString& caption) { BordersClick(caption); });
     QStringList symbolCaptions;
-    for (const SymbolStyleItem& item : kSymbolStyleItems) symbolCaptions << QString::fromUtf8(item.caption.data(), static_cast<int>(item.caption.size()));
+    for (const SymbolStyleItem& item : kSymbolStyleItems)
+        symbolCaptions << QString::fromUtf8(item.caption.data(), static_cast<int>(item.caption.size()));
     radioGroup(this, "Symbols", symbolCaptions, QRect(8, 80, 129, 129),
                [this](const QString& caption) { SymbolsClick(caption); });
 }
@@ -159,7 +160,8 @@ void ConverterWindow::OpenBtnClick() {
     sourcePath_ = dialogFileName_.toStdString();
     check_ = CheckFirstPicture(sourcePath_);
     editSize_->setText(QString::fromUtf8(sizeText(check_.size).data(), static_cast<int>(sizeText(check_.size).size())));
-    editColors_->setText(QString::fromUtf8(depthText(check_.depth).data(), static_cast<int>(depthText(check_.depth).size())));
+    editColors_->setText(
+        QString::fromUtf8(depthText(check_.depth).data(), static_cast<int>(depthText(check_.depth).size())));
     if (check_.accepted()) editName_->setText(dialogFileName_);
 }
 
@@ -171,8 +173,8 @@ void ConverterWindow::CreateBtnClick() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    converter_.ConvertSeries(*series, *kind, ConversionOptions{borderWhite_, symbolMode_}, QDir::currentPath().toStdString(),
-                             [this](int position) {
+    converter_.ConvertSeries(*series, *kind, ConversionOptions{borderWhite_, symbolMode_},
+                             QDir::currentPath().toStdString(), [this](int position) {
                                  progressBar_->setValue(position);
                                  progressBar_->repaint();
                              });
@@ -187,7 +189,9 @@ void ConverterWindow::ViewBtnClick() {
     setEnabled(true);
 }
 
-void ConverterWindow::HelpBtnClick() { platform::showHelpFile(helpPath_, this); }
+void ConverterWindow::HelpBtnClick() {
+    platform::showHelpFile(helpPath_, this);
+}
 
 void ConverterWindow::AboutBtnClick() {
     if (!about_) about_ = new AboutWindow(helpPath_, this);

@@ -31,8 +31,7 @@ Cell smallestTableauCard(const GameState& state) {
 
 int firstFoundationTaking(const GameState& state, CardCode card) {
     for (int f = 0; f < kFoundationCount; ++f) {
-        if (FoundationTakes(state, f, card))
-            return f;
+        if (FoundationTakes(state, f, card)) return f;
     }
     return -1;
 }
@@ -40,11 +39,9 @@ int firstFoundationTaking(const GameState& state, CardCode card) {
 }  // namespace
 
 bool AutoFinishAllowed(const GameState& state) {
-    if (state.StockCount > 0 || state.WasteTop >= 0)
-        return false;
+    if (state.StockCount > 0 || state.WasteTop >= 0) return false;
     for (const auto& pile : state.Tableau) {
-        if (isFaceDown(pile[0]))
-            return false;
+        if (isFaceDown(pile[0])) return false;
     }
     return true;
 }
@@ -52,12 +49,10 @@ bool AutoFinishAllowed(const GameState& state) {
 void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events) {
     for (;;) {
         const Cell cell = smallestTableauCard(state);
-        if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row))
-            return;
+        if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row)) return;
         const CardCode card = state.Tableau[cell.pile][cell.row];
         const int foundation = firstFoundationTaking(state, card);
-        if (foundation < 0)
-            return;
+        if (foundation < 0) return;
         state.SourcePile = cell.pile;
         state.SourceRow = cell.row;
         state.SelectedCard = card;
@@ -69,8 +64,7 @@ void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events)
 }
 
 void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    if (isKlondike(settings) && AutoFinishAllowed(state))
-        AutoFinish(state, settings, events);
+    if (isKlondike(settings) && AutoFinishAllowed(state)) AutoFinish(state, settings, events);
 }
 
 }  // namespace engine

@@ -12,8 +12,7 @@ namespace {
 constexpr std::int32_t kVegasStake = -52;
 
 void resetScoring(GameState& state, const SettingsRecord& settings, TableEvents& events) {
-    state.HighScoreEligible =
-        normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
+    state.HighScoreEligible = normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
     state.ElapsedSeconds = 0;
     state.VegasPasses = 0;
     state.Score = vegasChecked(settings) ? kVegasStake : 0;
@@ -79,8 +78,7 @@ void DealQuatro(GameState& state, SettingsRecord&, TableEvents&, std::time_t now
     dealQuatroPiles(state);
 }
 
-void DealKlondikeFrom(GameState& state, SettingsRecord& settings, TableEvents& events,
-                      const DeckOrder& deck) {
+void DealKlondikeFrom(GameState& state, SettingsRecord& settings, TableEvents& events, const DeckOrder& deck) {
     resetScoring(state, settings, events);
     std::copy(deck.begin(), deck.end(), state.Deck);
     dealKlondikePiles(state);

@@ -18,20 +18,16 @@ std::string faceText(CardCode card) {
 template <typename Cards>
 std::string cardList(const Cards& cards, int count) {
     std::string text;
-    for (int i = 0; i < count; ++i)
-        text += " " + cardText(cards[i]);
+    for (int i = 0; i < count; ++i) text += " " + cardText(cards[i]);
     return text;
 }
 
 }  // namespace
 
 std::string cardText(CardCode card) {
-    if (isEmptyCell(card))
-        return "--";
-    if (isFaceUp(card))
-        return faceText(card);
-    if (isFaceDown(card))
-        return "[" + faceText(turnedUp(card)) + "]";
+    if (isEmptyCell(card)) return "--";
+    if (isFaceUp(card)) return faceText(card);
+    if (isFaceDown(card)) return "[" + faceText(turnedUp(card)) + "]";
     return "?" + std::to_string(card);
 }
 
@@ -39,8 +35,7 @@ std::string dumpTableau(const GameState& state) {
     std::string text;
     for (int pile = 0; pile < kPileCount; ++pile) {
         int size = 0;
-        while (size < kPileCells && !isEmptyCell(state.Tableau[pile][size]))
-            ++size;
+        while (size < kPileCells && !isEmptyCell(state.Tableau[pile][size])) ++size;
         text += "pile " + std::to_string(pile) + ":" + cardList(state.Tableau[pile], size) + "\n";
     }
     text += "stock (" + std::to_string(state.StockCount) +
@@ -54,13 +49,11 @@ std::string dumpTableau(const GameState& state) {
 std::string dumpQuatro(const GameState& state) {
     std::string text;
     for (int row = 0; row < kQuatroGridSize; ++row) {
-        for (int column = 0; column < kQuatroGridSize; ++column)
-            text += " " + cardText(GridCell(state, column, row));
+        for (int column = 0; column < kQuatroGridSize; ++column) text += " " + cardText(GridCell(state, column, row));
         text += "\n";
     }
-    text += "in hand: " + cardText(CurrentCard(state)) + ", next stock index " +
-            std::to_string(state.StockCount) + ", placed " + std::to_string(state.PlacedCount) + ", phase " +
-            std::to_string(state.QuatroPhase) + "\n";
+    text += "in hand: " + cardText(CurrentCard(state)) + ", next stock index " + std::to_string(state.StockCount) +
+            ", placed " + std::to_string(state.PlacedCount) + ", phase " + std::to_string(state.QuatroPhase) + "\n";
     return text;
 }
 

@@ -15,19 +15,16 @@ namespace engine {
 void LeftButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
     state.MousePoint = {x, y};
     if (!isKlondike(settings)) {
-        if (state.QuatroOver == 0)
-            QuatroClick(state, settings, events, x, y);
+        if (state.QuatroOver == 0) QuatroClick(state, settings, events, x, y);
         return;
     }
     if (!InKlondikeTableArea(state, x, y)) {
         detail::Illegal(events);
         return;
     }
-    if (timedChecked(settings) && normalChecked(settings))
-        events.startClock();
+    if (timedChecked(settings) && normalChecked(settings)) events.startClock();
     KlondikeClick(state, settings, events, x, y);
-    if (dragAndDropInput(settings) && state.DragActive != 0)
-        LiftPickedCards(state);
+    if (dragAndDropInput(settings) && state.DragActive != 0) LiftPickedCards(state);
 }
 
 void RightButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
@@ -37,8 +34,7 @@ void RightButtonPress(GameState& state, SettingsRecord& settings, TableEvents& e
         HidePick(state, settings, events);
         return;
     }
-    if (dragAndDropInput(settings))
-        return;
+    if (dragAndDropInput(settings)) return;
     state.MousePoint = {x, y};
     if (InKlondikeTableArea(state, x, y)) {
         CancelPick(state, settings, events);
@@ -48,8 +44,7 @@ void RightButtonPress(GameState& state, SettingsRecord& settings, TableEvents& e
 }
 
 void LeftButtonRelease(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
-    if (!isKlondike(settings) || !dragAndDropInput(settings))
-        return;
+    if (!isKlondike(settings) || !dragAndDropInput(settings)) return;
     if (state.DragActive == 0) {
         state.SelectState = 0;  // a pick that began no drag ends with the release
         return;
@@ -76,11 +71,10 @@ void LiftPickedCards(GameState& state) {
         state.DragFromTableau = 1;
         const int pile = std::clamp(frame.column, 0, kPileCount - 1);
         std::copy(std::begin(state.Tableau[pile]), std::end(state.Tableau[pile]), state.PileBackup);
-        std::fill(state.Tableau[pile] + std::clamp(frame.row, 0, kPileCells),
-                  state.Tableau[pile] + kPileCells, kNoCard);
+        std::fill(state.Tableau[pile] + std::clamp(frame.row, 0, kPileCells), state.Tableau[pile] + kPileCells,
+                  kNoCard);
     }
-    state.GrabOffset = {state.MousePoint.x - SlotX(state, frame.column),
-                        state.MousePoint.y - SlotY(state, frame.row)};
+    state.GrabOffset = {state.MousePoint.x - SlotX(state, frame.column), state.MousePoint.y - SlotY(state, frame.row)};
 }
 
 void PutBackLiftedCards(GameState& state) {

@@ -32,16 +32,14 @@ void endWonGame(const GameState& state, TableEvents& events) {
 int foundationHoldingPredecessor(const GameState& state) {
     for (int f = 0; f < kFoundationCount; ++f) {
         const CardCode top = state.Foundations[f];
-        if (!isEmptyCell(top) && top + kSuitCount == state.SelectedCard)
-            return f;
+        if (!isEmptyCell(top) && top + kSuitCount == state.SelectedCard) return f;
     }
     return kNoFoundation;
 }
 
 int firstEmptyFoundation(const GameState& state) {
     for (int f = 0; f < kFoundationCount; ++f) {
-        if (isEmptyCell(state.Foundations[f]))
-            return f;
+        if (isEmptyCell(state.Foundations[f])) return f;
     }
     return kNoFoundation;
 }
@@ -61,8 +59,7 @@ void MoveToFoundation(GameState& state, SettingsRecord& settings, TableEvents& e
     takeFromSource(state, events);
     state.Foundations[foundation] = state.SelectedCard;
     events.invalidateSlot(foundation + kFirstFoundationColumn, state.BaseRow);
-    if (AllFoundationsComplete(state))
-        endWonGame(state, events);
+    if (AllFoundationsComplete(state)) endWonGame(state, events);
     HidePick(state, settings, events);
     state.SelectState = 0;
 }
@@ -74,8 +71,7 @@ void SendToFoundation(GameState& state, SettingsRecord& settings, TableEvents& e
         return;
     }
     int foundation = foundationHoldingPredecessor(state);
-    if (foundation == kNoFoundation && isAce(state.SelectedCard))
-        foundation = firstEmptyFoundation(state);
+    if (foundation == kNoFoundation && isAce(state.SelectedCard)) foundation = firstEmptyFoundation(state);
     if (foundation == kNoFoundation || state.RunSelected != 0) {
         detail::Illegal(events);
     } else {

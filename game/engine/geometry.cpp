@@ -26,10 +26,8 @@ int classIndex(int displayClass) {
 }  // namespace
 
 int DisplayClassForWorkArea(int width, int height) {
-    if (width <= 640 || height <= 480)
-        return 1;
-    if (width <= 800 || height <= 600)
-        return 2;
+    if (width <= 640 || height <= 480) return 1;
+    if (width <= 800 || height <= 600) return 2;
     return 3;
 }
 
@@ -63,8 +61,7 @@ int ClickRow(const GameState& state, int y) {
 
 bool InKlondikeTableArea(const GameState& state, int x, int y) {
     const int bottom = state.TableTop + state.BaseRow * state.RowStep + kCardHeight;
-    return x >= state.TableLeft && x <= state.TableLeft + kKlondikeTableWidth && y >= state.TableTop &&
-           y <= bottom;
+    return x >= state.TableLeft && x <= state.TableLeft + kKlondikeTableWidth && y >= state.TableTop && y <= bottom;
 }
 
 }  // namespace engine

@@ -15,8 +15,7 @@ constexpr int kFirstFoundationColumn = 3;
 
 // A click that hits no pile: any pick is dropped.
 void offTableClick(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    if (state.SelectState != 0)
-        HidePick(state, settings, events);
+    if (state.SelectState != 0) HidePick(state, settings, events);
     detail::Illegal(events);
     state.SelectState = 0;
 }

@@ -6,8 +6,7 @@ namespace engine {
 
 int TargetRowFor(const GameState& state, int pile, int clickRow) {
     int row = std::clamp(clickRow, 0, kPileCells - 1);
-    while (row > 0 && isEmptyCell(state.Tableau[pile][row]))
-        --row;
+    while (row > 0 && isEmptyCell(state.Tableau[pile][row])) --row;
     return row;
 }
 

@@ -9,10 +9,8 @@ namespace engine::detail {
 void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events);
 void WasteClick(GameState& state, SettingsRecord& settings, TableEvents& events);
 void FoundationClick(GameState& state, SettingsRecord& settings, TableEvents& events, int foundation);
-void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
-                       int clickRow);
-void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
-                        int clickRow);
+void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow);
+void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow);
 
 // The picked card still lies where the pick says: on top of the waste, or in its tableau
 // cell, a single card uncovered.

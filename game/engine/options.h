@@ -24,10 +24,8 @@ inline bool isKlondike(const SettingsRecord& s) {
 }
 
 inline Level levelOf(const SettingsRecord& s) {
-    if (s.LevelSetting() == underlying(Level::Easy))
-        return Level::Easy;
-    if (s.LevelSetting() == underlying(Level::Hard))
-        return Level::Hard;
+    if (s.LevelSetting() == underlying(Level::Easy)) return Level::Easy;
+    if (s.LevelSetting() == underlying(Level::Hard)) return Level::Hard;
     return Level::Medium;
 }
 
@@ -45,10 +43,8 @@ inline bool hardChecked(const SettingsRecord& s) {
 }
 
 inline ScoreMode scoreModeOf(const SettingsRecord& s) {
-    if (normalChecked(s))
-        return ScoreMode::Normal;
-    if (vegasChecked(s))
-        return ScoreMode::Vegas;
+    if (normalChecked(s)) return ScoreMode::Normal;
+    if (vegasChecked(s)) return ScoreMode::Vegas;
     return ScoreMode::None;
 }
 

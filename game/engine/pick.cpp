@@ -15,8 +15,7 @@ bool dragging(const SettingsRecord& settings) {
 
 }  // namespace
 
-void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row,
-              int count) {
+void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row, int count) {
     if (dragging(settings)) {
         if (state.MousePoint.y > SlotY(state, row) + kDragGrabLimit) {
             events.cardSound();

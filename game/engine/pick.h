@@ -9,8 +9,7 @@
 
 namespace engine {
 
-void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row,
-              int count);
+void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row, int count);
 void HidePick(GameState& state, SettingsRecord& settings, TableEvents& events);
 // Drops any pick: nothing selected, no Hard move allowed, frame hidden.
 void CancelPick(GameState& state, SettingsRecord& settings, TableEvents& events);

@@ -4,8 +4,7 @@ namespace engine {
 
 int PileSize(const GameState& state, int pile) {
     int size = 0;
-    while (size < kPileCells && !isEmptyCell(state.Tableau[pile][size]))
-        ++size;
+    while (size < kPileCells && !isEmptyCell(state.Tableau[pile][size])) ++size;
     return size;
 }
 
@@ -19,15 +18,13 @@ bool CardUnderIsFaceDown(const GameState& state, int pile, int row) {
 
 bool FoundationTakes(const GameState& state, int foundation, CardCode card) {
     const CardCode top = state.Foundations[foundation];
-    if (isEmptyCell(top))
-        return isAce(card);
+    if (isEmptyCell(top)) return isAce(card);
     return isFaceUp(card) && top + kSuitCount == card;
 }
 
 bool AllFoundationsComplete(const GameState& state) {
     for (CardCode top : state.Foundations) {
-        if (!isKing(top))
-            return false;
+        if (!isKing(top)) return false;
     }
     return true;
 }

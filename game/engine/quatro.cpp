@@ -22,15 +22,11 @@ constexpr GridPlace kQueenCells[] = {{1, 0}, {2, 0}, {1, kLast}, {2, kLast}};
 constexpr GridPlace kJackCells[] = {{0, 1}, {0, 2}, {kLast, 1}, {kLast, 2}};
 
 const GridPlace* faceCardCells(CardCode card) {
-    if (!isFaceCard(card))
-        return nullptr;
+    if (!isFaceCard(card)) return nullptr;
     switch (rankOf(card)) {
-        case kKingRank:
-            return kKingCells;
-        case kQueenRank:
-            return kQueenCells;
-        default:
-            return kJackCells;
+        case kKingRank: return kKingCells;
+        case kQueenRank: return kQueenCells;
+        default: return kJackCells;
     }
 }
 
@@ -41,8 +37,7 @@ void repaintGridCell(TableEvents& events, int column, int row) {
 // The placed face card's other cells lose their free-cell mark.
 void repaintOtherFaceCardCells(const GameState& state, TableEvents& events, CardCode placed) {
     const GridPlace* cells = faceCardCells(placed);
-    if (cells == nullptr)
-        return;
+    if (cells == nullptr) return;
     for (int i = 0; i < 4; ++i) {
         if (isEmptyCell(GridCell(state, cells[i].column, cells[i].row))) {
             repaintGridCell(events, cells[i].column, cells[i].row);
@@ -92,16 +87,14 @@ void markOrRemoveTen(GameState& state, SettingsRecord& settings, TableEvents& ev
 
 bool markedCellHoldsCard(const GameState& state) {
     return state.SourcePile >= 0 && state.SourcePile < kQuatroGridSize && state.SourceRow >= 0 &&
-           state.SourceRow < kQuatroGridSize &&
-           !isEmptyCell(GridCell(state, state.SourcePile, state.SourceRow));
+           state.SourceRow < kQuatroGridSize && !isEmptyCell(GridCell(state, state.SourcePile, state.SourceRow));
 }
 
 void pairWithMark(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
     state.HardMoveAllowed = '0';
     const bool sameCell = column == state.SourcePile && row == state.SourceRow;
     if (sameCell || !markedCellHoldsCard(state) ||
-        quatroValue(GridCell(state, column, row)) +
-                quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
+        quatroValue(GridCell(state, column, row)) + quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
             kPairSum) {
         detail::Illegal(events);
         HidePick(state, settings, events);
@@ -131,14 +124,11 @@ void gridClick(GameState& state, SettingsRecord& settings, TableEvents& events, 
 }  // namespace
 
 bool MayPlaceAt(CardCode card, int column, int row) {
-    if (isEmptyCell(card))
-        return false;
+    if (isEmptyCell(card)) return false;
     const GridPlace* cells = faceCardCells(card);
-    if (cells == nullptr)
-        return true;
+    if (cells == nullptr) return true;
     for (int i = 0; i < 4; ++i) {
-        if (cells[i].column == column && cells[i].row == row)
-            return true;
+        if (cells[i].column == column && cells[i].row == row) return true;
     }
     return false;
 }
@@ -150,16 +140,14 @@ bool IsBorderCell(int column, int row) {
 bool QuatroBorderComplete(const GameState& state) {
     for (int column = 0; column < kQuatroGridSize; ++column) {
         for (int row = 0; row < kQuatroGridSize; ++row) {
-            if (IsBorderCell(column, row) && !isFaceCard(GridCell(state, column, row)))
-                return false;
+            if (IsBorderCell(column, row) && !isFaceCard(GridCell(state, column, row))) return false;
         }
     }
     return true;
 }
 
 void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
-    if (state.QuatroOver != 0)
-        return;
+    if (state.QuatroOver != 0) return;
     state.MousePoint = {x, y};
     const int column = (x - state.TableLeft) / kColumnPitch - kGridFirstColumn;
     const int row = (y - state.TableTop) / kQuatroRowStep;
@@ -167,11 +155,9 @@ void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events
     if (!inGrid) {
         detail::Illegal(events);
     } else {
-        if (isEmptyCell(GridCell(state, column, row)))
-            state.QuatroPhase = 0;
+        if (isEmptyCell(GridCell(state, column, row))) state.QuatroPhase = 0;
         gridClick(state, settings, events, column, row);
-        if (state.PlacedCount == kQuatroGridSize * kQuatroGridSize)
-            state.QuatroPhase = 1;
+        if (state.PlacedCount == kQuatroGridSize * kQuatroGridSize) state.QuatroPhase = 1;
     }
     if (QuatroBorderComplete(state)) {
         events.quatroWon();

@@ -6,11 +6,11 @@
 namespace engine {
 
 class RuntimeRandom {
-  public:
+public:
     explicit RuntimeRandom(std::uint32_t seed) : state_(seed) {}
     int draw();
 
-  private:
+private:
     std::uint32_t state_;
 };
 

@@ -78,8 +78,7 @@ int RecordingEvents::count(const std::string& line) const {
 
 std::string RecordingEvents::text() const {
     std::string all;
-    for (const auto& line : lines_)
-        all += line + "\n";
+    for (const auto& line : lines_) all += line + "\n";
     return all;
 }
 

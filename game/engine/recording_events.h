@@ -12,7 +12,7 @@
 namespace engine {
 
 class RecordingEvents : public TableEvents {
-  public:
+public:
     void invalidateSlot(int column, int row) override;
     void invalidateColumn(int column, int row) override;
     void invalidateAll() override;
@@ -41,7 +41,7 @@ class RecordingEvents : public TableEvents {
     std::string lastScore() const { return lastScore_; }
     std::string lastTime() const { return lastTime_; }
 
-  private:
+private:
     void record(std::string line) { lines_.push_back(std::move(line)); }
 
     std::vector<std::string> lines_;

@@ -14,16 +14,11 @@ struct Points {
 
 constexpr Points pointsTable(MoveKind kind) {
     switch (kind) {
-        case MoveKind::ToFoundation:
-            return {10, 5};
-        case MoveKind::WasteToTableau:
-            return {5, 0};
-        case MoveKind::CardTurned:
-            return {10, 0};
-        case MoveKind::CardTurnedBySingleKing:
-            return {5, 0};
-        case MoveKind::PileEmptiedOntoCard:
-            return {5, 0};
+        case MoveKind::ToFoundation: return {10, 5};
+        case MoveKind::WasteToTableau: return {5, 0};
+        case MoveKind::CardTurned: return {10, 0};
+        case MoveKind::CardTurnedBySingleKing: return {5, 0};
+        case MoveKind::PileEmptiedOntoCard: return {5, 0};
     }
     return {0, 0};
 }
@@ -34,12 +29,9 @@ constexpr int kVegasPassLimit = 3;
 
 int PointsFor(MoveKind kind, ScoreMode mode) {
     switch (mode) {
-        case ScoreMode::Normal:
-            return pointsTable(kind).normal;
-        case ScoreMode::Vegas:
-            return pointsTable(kind).vegas;
-        case ScoreMode::None:
-            return 0;
+        case ScoreMode::Normal: return pointsTable(kind).normal;
+        case ScoreMode::Vegas: return pointsTable(kind).vegas;
+        case ScoreMode::None: return 0;
     }
     return 0;
 }
@@ -70,10 +62,8 @@ void AddPoints(GameState& state, const SettingsRecord& settings, TableEvents& ev
 }
 
 bool ApplyRedealRule(GameState& state, const SettingsRecord& settings, TableEvents& events) {
-    if (normalChecked(settings))
-        state.Score = SaturatingAdd(state.Score, -RedealCost(levelOf(settings)));
-    if (vegasChecked(settings))
-        state.VegasPasses = SaturatingAdd(state.VegasPasses, 1);
+    if (normalChecked(settings)) state.Score = SaturatingAdd(state.Score, -RedealCost(levelOf(settings)));
+    if (vegasChecked(settings)) state.VegasPasses = SaturatingAdd(state.VegasPasses, 1);
     ShowScore(state, events);
     // Counted in Vegas only, the limit holds in every mode once reached.
     return state.VegasPasses < kVegasPassLimit;

@@ -24,8 +24,7 @@ std::string SettingsRecord::CardSetName() const {
 }
 
 bool SettingsRecord::setCardSetName(std::string_view name) {
-    if (name.size() > kMaxCardSetNameLength)
-        return false;
+    if (name.size() > kMaxCardSetNameLength) return false;
     std::copy(name.begin(), name.end(), bytes_.begin() + kCardSetNameOffset);
     bytes_[kCardSetNameOffset + name.size()] = 0;
     return true;
@@ -42,13 +41,11 @@ void SettingsRecord::writeU16LE(std::size_t offset, std::uint16_t value) {
 
 std::uint32_t SettingsRecord::readU32LE(std::size_t offset) const {
     return static_cast<std::uint32_t>(bytes_[offset]) | static_cast<std::uint32_t>(bytes_[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes_[offset + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes_[offset + 3]) << 24;
+           static_cast<std::uint32_t>(bytes_[offset + 2]) << 16 | static_cast<std::uint32_t>(bytes_[offset + 3]) << 24;
 }
 
 void SettingsRecord::writeU32LE(std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes_[offset + i] = static_cast<std::uint8_t>(value >> (8 * i) & 0xFF);
+    for (std::size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<std::uint8_t>(value >> (8 * i) & 0xFF);
 }
 
 }  // namespace engine

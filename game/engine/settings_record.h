@@ -26,7 +26,7 @@
 namespace engine {
 
 class SettingsRecord {
-  public:
+public:
     static constexpr std::size_t kSize = 274;
     static constexpr std::size_t kCardSetNameOffset = 0;
     static constexpr std::size_t kCardSetNameSize = 256;
@@ -92,7 +92,7 @@ class SettingsRecord {
 
     bool operator==(const SettingsRecord&) const = default;
 
-  private:
+private:
     char charAt(std::size_t offset) const { return static_cast<char>(bytes_[offset]); }
     void setCharAt(std::size_t offset, char value) { bytes_[offset] = static_cast<std::uint8_t>(value); }
     std::uint16_t readU16LE(std::size_t offset) const;

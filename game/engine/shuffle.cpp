@@ -47,8 +47,7 @@ void drawWithoutReplacement(GameState& state, std::uint32_t seed) {
 void cut(GameState& state, std::uint32_t seed) {
     RuntimeRandom random(seed);
     const int position = drawByte(random) / 4;
-    if (position < kCardCount)
-        std::rotate(state.Deck, state.Deck + position, state.Deck + kCardCount);
+    if (position < kCardCount) std::rotate(state.Deck, state.Deck + position, state.Deck + kCardCount);
 }
 
 }  // namespace

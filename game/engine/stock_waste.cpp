@@ -19,8 +19,7 @@ int cardsPerTurn(const SettingsRecord& settings) {
 // The first card turned in the last pass becomes the next card to turn.
 void turnWasteOver(GameState& state) {
     state.StockCount = static_cast<std::int8_t>(state.WasteTop + 1);
-    for (int i = 0; i < state.StockCount; ++i)
-        state.Stock[i] = state.Waste[state.WasteTop - i];
+    for (int i = 0; i < state.StockCount; ++i) state.Stock[i] = state.Waste[state.WasteTop - i];
     state.WasteTop = -1;
 }
 
@@ -47,8 +46,7 @@ void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events)
         return;
     }
     if (state.StockCount <= 0) {
-        if (!ApplyRedealRule(state, settings, events))
-            return;
+        if (!ApplyRedealRule(state, settings, events)) return;
         turnWasteOver(state);
         events.invalidateSlot(kStockColumn, state.BaseRow);
         events.invalidateSlot(kWasteColumn, state.BaseRow);
@@ -56,8 +54,7 @@ void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events)
     }
     turnCards(state, cardsPerTurn(settings));
     events.invalidateSlot(kWasteColumn, state.BaseRow);
-    if (state.StockCount == 0)
-        events.invalidateSlot(kStockColumn, state.BaseRow);
+    if (state.StockCount == 0) events.invalidateSlot(kStockColumn, state.BaseRow);
 }
 
 void WasteClick(GameState& state, SettingsRecord& settings, TableEvents& events) {

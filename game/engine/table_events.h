@@ -6,7 +6,7 @@
 namespace engine {
 
 class TableEvents {
-  public:
+public:
     virtual ~TableEvents() = default;
 
     virtual void invalidateSlot(int column, int row) = 0;

@@ -47,14 +47,12 @@ void takeFromWaste(GameState& state, const SettingsRecord& settings, TableEvents
 }
 
 // A single tableau card leaves its pile, uncovering the card under it.
-void takeSingleFromPile(GameState& state, const SettingsRecord& settings, TableEvents& events,
-                        bool ontoCard) {
+void takeSingleFromPile(GameState& state, const SettingsRecord& settings, TableEvents& events, bool ontoCard) {
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
         AddPoints(state, settings, events, MoveKind::PileEmptiedOntoCard);
     } else if (CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) {
-        AddPoints(state, settings, events,
-                  ontoCard ? MoveKind::CardTurned : MoveKind::CardTurnedBySingleKing);
+        AddPoints(state, settings, events, ontoCard ? MoveKind::CardTurned : MoveKind::CardTurnedBySingleKing);
         turned = TurnCardUnderSource(state);
     }
     state.Tableau[state.SourcePile][state.SourceRow] = kNoCard;
@@ -64,8 +62,7 @@ void takeSingleFromPile(GameState& state, const SettingsRecord& settings, TableE
 void moveRun(GameState& state, TableEvents& events, int targetPile, int base) {
     for (int i = 0; state.SourceRow + i < kPileCells; ++i) {
         CardCode& from = state.Tableau[state.SourcePile][state.SourceRow + i];
-        if (isEmptyCell(from))
-            break;
+        if (isEmptyCell(from)) break;
         state.Tableau[targetPile][base + i] = from;
         from = kNoCard;
         events.invalidateSlot(targetPile, base + i);
@@ -108,8 +105,7 @@ void moveToEmptyPile(GameState& state, SettingsRecord& settings, TableEvents& ev
 
 void moveOntoCard(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int targetRow) {
     const int base = targetRow + 1;
-    if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) ||
-        base + pickLength(state) > kPileCells) {
+    if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) || base + pickLength(state) > kPileCells) {
         refuse(state, events);
         return;
     }
@@ -131,20 +127,17 @@ void moveOntoCard(GameState& state, SettingsRecord& settings, TableEvents& event
 }  // namespace
 
 bool PickInPlace(const GameState& state) {
-    if (PickFromWaste(state))
-        return state.RunSelected == 0;
+    if (PickFromWaste(state)) return state.RunSelected == 0;
     if (state.SourcePile < 0 || state.SourcePile >= kPileCount || state.SourceRow < 0 ||
         state.SourceRow >= kPileCells) {
         return false;
     }
-    if (state.Tableau[state.SourcePile][state.SourceRow] != state.SelectedCard)
-        return false;
+    if (state.Tableau[state.SourcePile][state.SourceRow] != state.SelectedCard) return false;
     return state.RunSelected != 0 || IsTopCell(state, state.SourcePile, state.SourceRow);
 }
 
 bool TurnCardUnderSource(GameState& state) {
-    if (!CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow))
-        return false;
+    if (!CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) return false;
     CardCode& under = state.Tableau[state.SourcePile][state.SourceRow - 1];
     under = turnedUp(under);
     return true;
@@ -154,8 +147,7 @@ void RepaintSourcePile(const GameState& state, TableEvents& events, bool cardUnd
     events.invalidateColumn(state.SourcePile, cardUnderTurned ? state.SourceRow - 1 : state.SourceRow);
 }
 
-void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
-                       int clickRow) {
+void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow) {
     const int row = TargetRowFor(state, pile, clickRow);
     CardCode& card = state.Tableau[pile][row];
     if (IsEmptyPileHit(state, pile, row)) {
@@ -194,8 +186,7 @@ void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& 
     state.SelectState = 1;
 }
 
-void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile,
-                        int clickRow) {
+void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow) {
     HidePick(state, settings, events);
     const int row = TargetRowFor(state, pile, clickRow);
     const CardCode hit = state.Tableau[pile][row];

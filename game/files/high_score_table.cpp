@@ -82,7 +82,8 @@ std::optional<int> HighScoreTable::RankGameResult(const std::string& scoreText, 
 void HighScoreTable::ConfirmName(std::string typed) {
     if (entryRow_ == kNoEntry) return;
     // A line break in a name would shift every later line of the file.
-    std::replace_if(typed.begin(), typed.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        typed.begin(), typed.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     line(entryRow_) = std::move(typed);
 }
 

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kOpenErrorText = "Error opening VADIVEXA.INI file !!";
 constexpr const char* kWriteErrorText = "Error writing VADIVEXA.INI file !!";
 
-bool defaultCardSetExists() { return platform::findFileIgnoringCase(".", kDefaultCardSetName).has_value(); }
+bool defaultCardSetExists() {
+    return platform::findFileIgnoringCase(".", kDefaultCardSetName).has_value();
+}
 
 // The two failures differ in their caption, their table colour and the spelling of the
 // default set's name.

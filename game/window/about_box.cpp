@@ -140,10 +140,18 @@ bool About::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void About::Label1Click() { Image3->show(); }
-void About::Image3Click() { Image3->hide(); }
-void About::Label6Click() { Image2->show(); }
-void About::Image2Click() { Image2->hide(); }
+void About::Label1Click() {
+    Image3->show();
+}
+void About::Image3Click() {
+    Image3->hide();
+}
+void About::Label6Click() {
+    Image2->show();
+}
+void About::Image2Click() {
+    Image2->hide();
+}
 
 void About::FormClose() {
     Image2->hide();

@@ -9,19 +9,22 @@ constexpr int kCellWidth = 88;
 constexpr int kCellHeight = 130;
 
 void setCorners(QImage& image, int left, int top, QRgb colour) {
-    for (const QPoint corner : {QPoint(left, top), QPoint(left + kCellWidth - 1, top), QPoint(left, top + kCellHeight - 1),
-                                QPoint(left + kCellWidth - 1, top + kCellHeight - 1)}) {
+    for (const QPoint corner :
+         {QPoint(left, top), QPoint(left + kCellWidth - 1, top), QPoint(left, top + kCellHeight - 1),
+          QPoint(left + kCellWidth - 1, top + kCellHeight - 1)}) {
         if (image.rect().contains(corner)) image.setPixel(corner, colour);
     }
 }
 
 }  // namespace
 
-CardPictures::CardPictures() : emptyPile_(kCellWidth, kCellHeight, QImage::Format_RGB32) { emptyPile_.fill(Qt::black); }
+CardPictures::CardPictures() : emptyPile_(kCellWidth, kCellHeight, QImage::Format_RGB32) {
+    emptyPile_.fill(Qt::black);
+}
 
 QRect CardPictures::cellRect(int cell) {
-    return QRect((cell % cardset::kSheetColumns) * kCellWidth, (cell / cardset::kSheetColumns) * kCellHeight, kCellWidth,
-                 kCellHeight);
+    return QRect((cell % cardset::kSheetColumns) * kCellWidth, (cell / cardset::kSheetColumns) * kCellHeight,
+                 kCellWidth, kCellHeight);
 }
 
 bool CardPictures::load(const std::string& path) {

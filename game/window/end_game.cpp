@@ -59,6 +59,8 @@ void EndGame::FormActivate() {
     ++timesPlayed_;
 }
 
-void EndGame::Image1Click() { accept(); }
+void EndGame::Image1Click() {
+    accept();
+}
 
 }  // namespace game

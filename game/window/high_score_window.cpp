@@ -33,9 +33,8 @@ constexpr int kNameLength = 15;
 constexpr std::array<int, HighScoreTable::kRows> kLabelTop = {66, 105, 143, 180, 218, 256, 293, 331, 369, 408};
 constexpr std::array<int, HighScoreTable::kRows> kEditTop = {64, 102, 140, 177, 216, 254, 291, 329, 368, 405};
 const std::array<QColor, HighScoreTable::kRows> kEditColour = {
-    QColor(125, 169, 196), QColor(125, 169, 196), QColor(145, 182, 204), QColor(145, 182, 204),
-    QColor(145, 182, 204), QColor(186, 140, 135), QColor(186, 140, 135), QColor(186, 140, 135),
-    QColor(186, 140, 135), QColor(186, 140, 135)};
+    QColor(125, 169, 196), QColor(125, 169, 196), QColor(145, 182, 204), QColor(145, 182, 204), QColor(145, 182, 204),
+    QColor(186, 140, 135), QColor(186, 140, 135), QColor(186, 140, 135), QColor(186, 140, 135), QColor(186, 140, 135)};
 
 // Names typed here are stored as UTF-8; a line that is not UTF-8 comes from an older file
 // written in a single-byte code page.
@@ -97,11 +96,11 @@ void HighScore::createLabels(int row) {
     Name_[static_cast<std::size_t>(row)] =
         place("Name" + number, {}, QRect(kNameLeft, top, kNameEditSize.width(), kLabelHeight), Qt::AlignLeft);
     place("TimeCaption" + number, "T:", QRect(kTimeCaptionLeft, top, kCaptionWidth, kLabelHeight), Qt::AlignLeft);
-    Time_[static_cast<std::size_t>(row)] = place(
-        "Time" + number, {}, QRect(kTimeRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
+    Time_[static_cast<std::size_t>(row)] =
+        place("Time" + number, {}, QRect(kTimeRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
     place("ScoreCaption" + number, "S:", QRect(kScoreCaptionLeft, top, kCaptionWidth, kLabelHeight), Qt::AlignLeft);
-    score_[static_cast<std::size_t>(row)] = place(
-        "score" + number, {}, QRect(kScoreRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
+    score_[static_cast<std::size_t>(row)] =
+        place("score" + number, {}, QRect(kScoreRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
 }
 
 void HighScore::createNameEdit(int row) {
@@ -191,9 +190,13 @@ void HighScore::centreOnDesktop() {
     if (desktop) move(desktop->geometry().center() - rect().center());
 }
 
-void HighScore::Image1Click() { reject(); }
+void HighScore::Image1Click() {
+    reject();
+}
 
-void HighScore::Name1Click() { NameEdit_[0]->show(); }
+void HighScore::Name1Click() {
+    NameEdit_[0]->show();
+}
 
 // Enter in any box stores the box of the latest ranked row, whichever box it was.
 void HighScore::NameEdit1KeyDown() {

@@ -14,9 +14,9 @@
 #include "game/files/settings_file.h"
 #include "game/opendialog/open_bestand.h"
 #include "game/window/about_box.h"
+#include "game/window/card_set_path.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
-#include "game/window/card_set_path.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
@@ -124,7 +124,7 @@ void MainWindow::chooseDisplayClass() {
         model_.settings.setVariantSetting(engine::underlying(engine::GameVariant::Klondike));
     }
     engine::ApplyGeometry(state, engine::isKlondike(model_.settings) ? engine::KlondikeGeometry(state.DisplayClass)
-                                                                      : engine::QuatroGeometry(state.DisplayClass));
+                                                                     : engine::QuatroGeometry(state.DisplayClass));
     if (state.DisplayClass == 3) {
         // The frame of the window takes its share of the classic outer size.
         const QSize outer = classThreeWindowSize(environment_.logicalDotsPerInch);
@@ -152,11 +152,12 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
 void MainWindow::createMenus() {
     auto& state = model_.state;
     auto& settings = model_.settings;
-    auto rule = [this, &state, &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&)) {
+    auto rule = [this, &state,
+                 &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&)) {
         return [this, &state, &settings, command] { command(state, settings, *this); };
     };
-    auto deal = [this, &state, &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&,
-                                                          std::time_t)) {
+    auto deal = [this, &state, &settings](
+                    void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&, std::time_t)) {
         return [this, &state, &settings, command] { command(state, settings, *this, environment_.now()); };
     };
 
@@ -198,11 +199,13 @@ void MainWindow::createMenus() {
     colours->setObjectName("Colors1");
     addCommand(colours, "Background1", "&Background", [this] { Background1Click(); });
     addCommand(colours, "Cardselect1", "&Cardselect", [this] { Cardselect1Click(); });
-    addCommand(options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
+    addCommand(
+        options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
-    addCommand(music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
+    addCommand(
+        music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
@@ -248,9 +251,13 @@ QAction* MainWindow::action(const QString& name) const {
     return found == actions_.end() ? nullptr : found->second;
 }
 
-QString MainWindow::panelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
+QString MainWindow::panelText(int panel) const {
+    return panels_.at(static_cast<std::size_t>(panel))->text();
+}
 
-void MainWindow::applyTableColour() { table_->setTableColour(windowColour(model_.settings, model_.pictures.colours())); }
+void MainWindow::applyTableColour() {
+    table_->setTableColour(windowColour(model_.settings, model_.pictures.colours()));
+}
 
 void MainWindow::RecolourCorners() {
     const auto& set = model_.pictures.colours();
@@ -280,7 +287,9 @@ void MainWindow::Opencardset1Click() {
     useCardSet(path);
 }
 
-void MainWindow::SaveSettings1Click() { SaveSettings(model_.settings, startupFolder_); }
+void MainWindow::SaveSettings1Click() {
+    SaveSettings(model_.settings, startupFolder_);
+}
 
 void MainWindow::Background1Click() {
     QColor colour = colourOfPacked(model_.settings.TableColour());
@@ -326,25 +335,49 @@ EndGame& MainWindow::endGame() {
     return *EndGame_;
 }
 
-void MainWindow::Soundon1Click() { model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1'); }
+void MainWindow::Soundon1Click() {
+    model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1');
+}
 
-void MainWindow::invalidateSlot(int column, int row) { table_->invalidateSlot(column, row); }
-void MainWindow::invalidateColumn(int column, int row) { table_->invalidateColumn(column, row); }
-void MainWindow::invalidateAll() { table_->update(); }
-void MainWindow::updateWindow() { table_->repaint(); }
-void MainWindow::cardSound() { cardSound_.PlayCardSound(model_.settings); }
-void MainWindow::showPick(int column, int row, int count) { table_->showPick(column, row, count); }
-void MainWindow::hidePick() { table_->hidePick(); }
-void MainWindow::highlightFreeSlots() { table_->highlightFreeSlots(); }
-void MainWindow::showScore(const std::string& text) { panels_[kScorePanel]->setText(QString::fromStdString(text)); }
-void MainWindow::showTime(const std::string& text) { panels_[kTimePanel]->setText(QString::fromStdString(text)); }
+void MainWindow::invalidateSlot(int column, int row) {
+    table_->invalidateSlot(column, row);
+}
+void MainWindow::invalidateColumn(int column, int row) {
+    table_->invalidateColumn(column, row);
+}
+void MainWindow::invalidateAll() {
+    table_->update();
+}
+void MainWindow::updateWindow() {
+    table_->repaint();
+}
+void MainWindow::cardSound() {
+    cardSound_.PlayCardSound(model_.settings);
+}
+void MainWindow::showPick(int column, int row, int count) {
+    table_->showPick(column, row, count);
+}
+void MainWindow::hidePick() {
+    table_->hidePick();
+}
+void MainWindow::highlightFreeSlots() {
+    table_->highlightFreeSlots();
+}
+void MainWindow::showScore(const std::string& text) {
+    panels_[kScorePanel]->setText(QString::fromStdString(text));
+}
+void MainWindow::showTime(const std::string& text) {
+    panels_[kTimePanel]->setText(QString::fromStdString(text));
+}
 
 // A running clock keeps its second: only a stopped clock starts.
 void MainWindow::startClock() {
     if (!Timer2.isActive()) Timer2.start();
 }
 
-void MainWindow::stopClock() { Timer2.stop(); }
+void MainWindow::stopClock() {
+    Timer2.stop();
+}
 
 void MainWindow::variantSwitched(bool klondike) {
     statusBar()->setVisible(klondike && model_.state.DisplayClass != 1);
@@ -370,6 +403,8 @@ void MainWindow::klondikeWon(bool highScoreEligible) {
     endGame().exec();
 }
 
-void MainWindow::quatroWon() { endGame().exec(); }
+void MainWindow::quatroWon() {
+    endGame().exec();
+}
 
 }  // namespace game

@@ -33,7 +33,8 @@ inline std::uint32_t pickColour(const engine::SettingsRecord& settings, const Ca
 
 // A packed colour (red + 256 green + 65536 blue) on screen; bits above 24 are dropped.
 inline QColor colourOfPacked(std::uint32_t packed) {
-    return QColor(static_cast<int>(packed & 0xFF), static_cast<int>(packed >> 8 & 0xFF), static_cast<int>(packed >> 16 & 0xFF));
+    return QColor(static_cast<int>(packed & 0xFF), static_cast<int>(packed >> 8 & 0xFF),
+                  static_cast<int>(packed >> 16 & 0xFF));
 }
 
 inline std::uint32_t packedOf(const QColor& colour) {

@@ -19,7 +19,9 @@ constexpr int kFaceDownCode = 64;
 constexpr int kNoCardCode = 128;
 constexpr int kFoundationMarkCell = 55;
 
-int faceCell(int code) { return code + 3; }
+int faceCell(int code) {
+    return code + 3;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ QRect TableView::slotRect(int column, int row) const {
     return QRect(engine::SlotX(model_.state, column), engine::SlotY(model_.state, row), kCardWidth, kCardHeight);
 }
 
-void TableView::invalidateSlot(int column, int row) { update(slotRect(column, row)); }
+void TableView::invalidateSlot(int column, int row) {
+    update(slotRect(column, row));
+}
 
 // Down to the bottom of the longest pile, row 18.
 void TableView::invalidateColumn(int column, int row) {
@@ -82,7 +86,8 @@ void TableView::paintKlondike(QPainter& painter, const QRect& dirty) {
              state.BaseRow);
     for (int k = 0; k < engine::kFoundationCount; ++k) {
         const int top = state.Foundations[k];
-        DrawSlot(painter, dirty, top == engine::kNoCard ? kFoundationMarkCell + k : faceCell(top), k + 3, state.BaseRow);
+        DrawSlot(painter, dirty, top == engine::kNoCard ? kFoundationMarkCell + k : faceCell(top), k + 3,
+                 state.BaseRow);
     }
 }
 
@@ -219,14 +224,17 @@ void TableView::startDrag() {
     for (int i = 0; i < frame.count; ++i) {
         const int code = state.DragFromTableau != 0 ? state.PileBackup[std::min(frame.row + i, engine::kPileCells - 1)]
                                                     : state.Waste[state.WasteTop + 1];
-        painter.drawImage(QPoint(0, i * state.RowStep), model_.pictures.sheet(), CardPictures::cellRect(faceCell(code)));
+        painter.drawImage(QPoint(0, i * state.RowStep), model_.pictures.sheet(),
+                          CardPictures::cellRect(faceCell(code)));
     }
     dragImageCorner_ = slotRect(frame.column, frame.row).topLeft();
     dragImageShown_ = true;
     update(dragImageRect());
 }
 
-QRect TableView::dragImageRect() const { return QRect(dragImageCorner_, dragImage_.size()); }
+QRect TableView::dragImageRect() const {
+    return QRect(dragImageCorner_, dragImage_.size());
+}
 
 // Only where the picture was and now is repaints, never the whole table. One rectangle
 // around both paints faster than their exact union, whose ragged outline every copy would

@@ -37,8 +37,7 @@ std::uint32_t pixel(int cell, int x, int y) {
 
 Rgb rgb(int cell, int x, int y) {
     const std::uint32_t p = pixel(cell, x, y);
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-            static_cast<int>(p & 0xFF)};
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
 }
 
 int faceCell(int rank, int suit) {
@@ -61,8 +60,7 @@ bool alike(Rgb a, Rgb b) {
 // Inside the frame and its rounded corners, outside the two rank-and-suit boxes: the
 // artwork's own pixels.
 bool isArtwork(int x, int y) {
-    if (x < 2 || x > kCellWidth - 3 || y < 2 || y > kCellHeight - 3)
-        return false;
+    if (x < 2 || x > kCellWidth - 3 || y < 2 || y > kCellHeight - 3) return false;
     const bool topRightBox = x >= 75 && y <= 22;
     const bool bottomLeftBox = x <= 12 && y >= 107;
     return !topRightBox && !bottomLeftBox;
@@ -80,16 +78,14 @@ int countShapes(int cell, const std::function<bool(Rgb)>& inked) {
     int shapes = 0;
     for (int y = 0; y < kCellHeight; ++y)
         for (int x = 0; x < kCellWidth; ++x) {
-            if (!take(x, y))
-                continue;
+            if (!take(x, y)) continue;
             ++shapes;
             std::vector<std::pair<int, int>> open{{x, y}};
             while (!open.empty()) {
                 const auto [px, py] = open.back();
                 open.pop_back();
                 for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                    if (take(px + dx, py + dy))
-                        open.emplace_back(px + dx, py + dy);
+                    if (take(px + dx, py + dy)) open.emplace_back(px + dx, py + dy);
             }
         }
     return shapes;
@@ -98,13 +94,12 @@ int countShapes(int cell, const std::function<bool(Rgb)>& inked) {
 int differingPixels(int cellA, int cellB) {
     int count = 0;
     for (int y = 0; y < kCellHeight; ++y)
-        for (int x = 0; x < kCellWidth; ++x)
-            count += pixel(cellA, x, y) != pixel(cellB, x, y);
+        for (int x = 0; x < kCellWidth; ++x) count += pixel(cellA, x, y) != pixel(cellB, x, y);
     return count;
 }
 
 class HarrowSet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(harrow().sheet) << HARROW_CARD_SET << " did not load"; }
 };
 
@@ -123,9 +118,8 @@ TEST_F(HarrowSet, IsAPcSetWithEveryPictureFramedInBlack) {
 }
 
 TEST_F(HarrowSet, AceOfClubsIsLabelledTopRightWithABlackAce) {
-    constexpr std::array<const char*, 9> kAceGlyph = {"...###...", "..#####..", ".##...##.",
-                                                      ".##...##.", ".#######.", ".##...##.",
-                                                      ".##...##.", ".##...##.", ".##...##."};
+    constexpr std::array<const char*, 9> kAceGlyph = {"...###...", "..#####..", ".##...##.", ".##...##.", ".#######.",
+                                                      ".##...##.", ".##...##.", ".##...##.", ".##...##."};
     const int aceOfClubs = faceCell(1, kClubs);
     for (int v = 0; v < 9; ++v)
         for (int u = 0; u < 9; ++u) {
@@ -171,8 +165,7 @@ TEST_F(HarrowSet, CourtCardsAreTheSameUpsideDown) {
             int coloured = 0;
             for (int y = 1; y < kCellHeight - 1; ++y)
                 for (int x = 1; x < kCellWidth - 1; ++x) {
-                    if (!isArtwork(x, y) || !isArtwork(kCellWidth - 1 - x, kCellHeight - 1 - y))
-                        continue;
+                    if (!isArtwork(x, y) || !isArtwork(kCellWidth - 1 - x, kCellHeight - 1 - y)) continue;
                     differing += !alike(rgb(cell, x, y), rgb(cell, kCellWidth - 1 - x, kCellHeight - 1 - y));
                     coloured += !isWhite(rgb(cell, x, y));
                 }
@@ -184,8 +177,7 @@ TEST_F(HarrowSet, CourtCardsAreTheSameUpsideDown) {
 TEST_F(HarrowSet, BackDiffersFromEveryFace) {
     for (int face = 0; face < 52; ++face) {
         SCOPED_TRACE(face);
-        EXPECT_GT(differingPixels(cardset::kCardBackCell, cardset::faceCell(face)),
-                  kCellWidth * kCellHeight / 2);
+        EXPECT_GT(differingPixels(cardset::kCardBackCell, cardset::faceCell(face)), kCellWidth * kCellHeight / 2);
     }
 }
 
@@ -193,9 +185,8 @@ TEST_F(HarrowSet, FoundationMarksDifferFromEachOther) {
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b) {
             SCOPED_TRACE(testing::Message() << "marks " << a << " and " << b);
-            EXPECT_GT(
-                differingPixels(cardset::kFirstFoundationMarkCell + a, cardset::kFirstFoundationMarkCell + b),
-                200);
+            EXPECT_GT(differingPixels(cardset::kFirstFoundationMarkCell + a, cardset::kFirstFoundationMarkCell + b),
+                      200);
         }
 }
 

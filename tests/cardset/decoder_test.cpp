@@ -99,9 +99,9 @@ TEST(DecodeAmigaCard, EveryRowStartsHoldingPaletteEntry0) {
     set.cardCount = 1;
     set.palette = {0x112233, 0xFFFFFF};
     fixture::Codes codes(fixture::kPixels, 0);
-    codes[0] = 0x01;           // row 0 starts white
-    codes[87] = 0x01;          // and ends white
-    codes[88] = 0x80 | 0x10;   // row 1, pixel 0: red replaced, the rest from entry 0
+    codes[0] = 0x01;          // row 0 starts white
+    codes[87] = 0x01;         // and ends white
+    codes[88] = 0x80 | 0x10;  // row 1, pixel 0: red replaced, the rest from entry 0
     set.pictures = {codes};
     const auto card = cardset::DecodeAmigaCard(bytesOf(fixture::amigaSet(set)), 0, 64, 8, true, 11440);
     EXPECT_EQ(rgbAt(card.pixels, 88, 87, 0), 0xFFFFFFu);

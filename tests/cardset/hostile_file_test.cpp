@@ -34,9 +34,8 @@ TEST(HostileCardSets, LyingAmigaHeadersStillGiveFullSizedImages) {
         int cardCount;
     };
     const Case cases[] = {
-        {"hugeCardLength", 0xFFFFFFFF, 8, 59}, {"zeroCardLength", 0, 8, 59},
-        {"planes255", 11440, 255, 59},         {"cardCount255", 11440, 8, 255},
-        {"cardCount0", 11440, 8, 0},           {"planes0", 0, 0, 59},
+        {"hugeCardLength", 0xFFFFFFFF, 8, 59}, {"zeroCardLength", 0, 8, 59}, {"planes255", 11440, 255, 59},
+        {"cardCount255", 11440, 8, 255},       {"cardCount0", 11440, 8, 0},  {"planes0", 0, 0, 59},
     };
     for (const Case& c : cases) {
         fixture::AmigaSet set;
@@ -66,7 +65,7 @@ TEST(HostileCardSets, HugeCardLengthPutsLaterPicturesPastTheEnd) {
     setBe32(bytes, 8, 0x7FFFFFFF);
     const auto sheet = loadAll(bytes).sheet;
     ASSERT_TRUE(sheet.sheet);
-    EXPECT_EQ(sheet.sheet->pixels[0] & 0xFFFFFF, 0xFFFFFFu);  // picture 0 is where it was
+    EXPECT_EQ(sheet.sheet->pixels[0] & 0xFFFFFF, 0xFFFFFFu);   // picture 0 is where it was
     EXPECT_EQ(sheet.sheet->pixels[88] & 0xFFFFFF, 0x123456u);  // picture 1 lies past the end: entry 0
 }
 
@@ -76,7 +75,8 @@ TEST(HostileCardSets, ALongAmigaSetKeepsEveryPictureItShows) {
     fixture::AmigaSet set;
     set.cardCount = 130;
     for (int i = 0; i < 256; ++i) set.palette.push_back(static_cast<std::uint32_t>(i * 0x010101));
-    for (int n = 0; n < 130; ++n) set.pictures.push_back(fixture::Codes(fixture::kPixels, static_cast<std::uint8_t>(n + 1)));
+    for (int n = 0; n < 130; ++n)
+        set.pictures.push_back(fixture::Codes(fixture::kPixels, static_cast<std::uint8_t>(n + 1)));
     auto bytes = fixture::amigaSet(set);
     ASSERT_GT(bytes.size(), 1400000u);
     const Loaded loaded = loadAll(bytes);
@@ -84,7 +84,8 @@ TEST(HostileCardSets, ALongAmigaSetKeepsEveryPictureItShows) {
     for (int cell = 0; cell < 59; ++cell) {
         const int x = (cell % 8) * 88 + 87;
         const int y = (cell / 8) * 130 + 129;
-        EXPECT_EQ(fixture::rgbAt(loaded.sheet.sheet->pixels, 704, x, y), static_cast<std::uint32_t>((cell + 1) * 0x010101));
+        EXPECT_EQ(fixture::rgbAt(loaded.sheet.sheet->pixels, 704, x, y),
+                  static_cast<std::uint32_t>((cell + 1) * 0x010101));
     }
     EXPECT_EQ(loaded.info.cardCount, 130);
 }
@@ -95,7 +96,8 @@ TEST(HostileCardSets, APcSetWithTrailingBytesPastTheOldBufferStillDecodes) {
     bytes.resize(3000000, 0xEE);
     const auto sheet = loadAll(bytes).sheet;
     ASSERT_TRUE(sheet.sheet);
-    EXPECT_EQ(fixture::rgbAt(sheet.sheet->pixels, 704, 2 * 88 + 87, 7 * 130 + 129), fixture::pcPrecision(pictures[56].back()));
+    EXPECT_EQ(fixture::rgbAt(sheet.sheet->pixels, 704, 2 * 88 + 87, 7 * 130 + 129),
+              fixture::pcPrecision(pictures[56].back()));
 }
 
 TEST(HostileCardSets, RandomAndCorruptedBytesNeverBreakTheLoaders) {
@@ -110,7 +112,8 @@ TEST(HostileCardSets, RandomAndCorruptedBytesNeverBreakTheLoaders) {
     for (int round = 0; round < 40; ++round) {
         fixture::Bytes bytes = (round % 2 ? valid : amiga);
         bytes.resize(random() % bytes.size());
-        for (int flips = 0; flips < 30 && !bytes.empty(); ++flips) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        for (int flips = 0; flips < 30 && !bytes.empty(); ++flips)
+            bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
         if (round % 4 == 3) {
             for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
         }

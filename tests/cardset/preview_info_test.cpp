@@ -18,14 +18,16 @@ TEST(LoadCardPreview, ShowsTheFirstFaceOfEitherVariant) {
         const auto preview = cardset::LoadCardPreview(written(path, bytes));
         ASSERT_TRUE(preview);
         ASSERT_EQ(preview->pixels.size(), 88u * 130u);
-        for (int i = 0; i < 88 * 130; i += 97) ASSERT_EQ(preview->pixels[i] & 0xFFFFFF, fixture::pcPrecision(pictures[1][i]));
+        for (int i = 0; i < 88 * 130; i += 97)
+            ASSERT_EQ(preview->pixels[i] & 0xFFFFFF, fixture::pcPrecision(pictures[1][i]));
     }
 
     fixture::AmigaSet set;
     set.planes = 4;
     set.cardCount = 59;
     set.palette = {0, 0x111111, 0x222222, 0x333333, 0x444444};
-    for (int n = 0; n < 59; ++n) set.pictures.push_back(fixture::Codes(fixture::kPixels, static_cast<std::uint8_t>(n % 5)));
+    for (int n = 0; n < 59; ++n)
+        set.pictures.push_back(fixture::Codes(fixture::kPixels, static_cast<std::uint8_t>(n % 5)));
     const auto preview = cardset::LoadCardPreview(written(path, fixture::amigaSet(set)));
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->pixels[0] & 0xFFFFFF, 0x333333u);

@@ -47,15 +47,20 @@ Picture testPicture(int n, int colours) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const std::uint32_t k = static_cast<std::uint32_t>((x / 4 + y * 7 + n * 13) % colours);
-            picture[y * kWidth + x] = ((k * 37 + n * 11) & 0xFF) << 16 | ((k * 91 + 40) & 0xFF) << 8 | ((k * 5 + n) & 0xFF);
+            picture[y * kWidth + x] =
+                ((k * 37 + n * 11) & 0xFF) << 16 | ((k * 91 + 40) & 0xFF) << 8 | ((k * 5 + n) & 0xFF);
         }
     }
     return picture;
 }
 
-Picture solidPicture(std::uint32_t rgb) { return Picture(kPixels, rgb); }
+Picture solidPicture(std::uint32_t rgb) {
+    return Picture(kPixels, rgb);
+}
 
-std::uint32_t pcPrecision(std::uint32_t rgb) { return rgb & 0xF8F8F8; }
+std::uint32_t pcPrecision(std::uint32_t rgb) {
+    return rgb & 0xF8F8F8;
+}
 
 std::vector<Picture> testPictures(int count, int colours) {
     std::vector<Picture> pictures;

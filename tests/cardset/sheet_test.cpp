@@ -79,7 +79,8 @@ TEST(LoadCardSheet, PcCardCountIsIgnoredAndMissingRecordsAreBlack) {
     EXPECT_TRUE(cellShows(*result.sheet, 8, 13, pictures[11]));
     // The thirteenth record keeps its palette and its first 84 indices; the rest read as
     // index 0, which the writer gave to the colour of the first pixel.
-    for (int x = 0; x < 84; ++x) EXPECT_EQ(cellPixel(*result.sheet, 8, 14, x, 0), fixture::pcPrecision(pictures[12][x]));
+    for (int x = 0; x < 84; ++x)
+        EXPECT_EQ(cellPixel(*result.sheet, 8, 14, x, 0), fixture::pcPrecision(pictures[12][x]));
     EXPECT_EQ(cellPixel(*result.sheet, 8, 14, 87, 129), fixture::pcPrecision(pictures[12][0]));
     for (int cell = 15; cell <= 58; ++cell) EXPECT_TRUE(cellIsSolid(*result.sheet, 8, cell, 0));
 }
@@ -90,7 +91,8 @@ fixture::AmigaSet amigaTestSet(int cardCount, int planes = 8, bool ham = false) 
     set.ham = ham;
     set.cardCount = cardCount;
     const int paletteSize = fixture::amigaPaletteSize(planes, ham);
-    for (int i = 0; i < paletteSize; ++i) set.palette.push_back(static_cast<std::uint32_t>(i * 0x010305 + 0x102030) & 0xFFFFFF);
+    for (int i = 0; i < paletteSize; ++i)
+        set.palette.push_back(static_cast<std::uint32_t>(i * 0x010305 + 0x102030) & 0xFFFFFF);
     for (int n = 0; n < cardCount; ++n) {
         fixture::Codes codes(fixture::kPixels);
         for (int i = 0; i < fixture::kPixels; ++i) codes[i] = static_cast<std::uint8_t>((i / 5 + n * 7) % paletteSize);
@@ -110,7 +112,8 @@ TEST(LoadCardSheet, AmigaSetFillsCells0To58AndReportsPaletteColours) {
     const auto result = loadSheet(fixture::amigaSet(set));
     ASSERT_TRUE(result.sheet);
     EXPECT_EQ(result.kind, cardset::kKindAmiga);
-    for (int cell = 0; cell <= 58; ++cell) EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, cell), false));
+    for (int cell = 0; cell <= 58; ++cell)
+        EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, cell), false));
     for (int cell = 59; cell < 64; ++cell) EXPECT_TRUE(cellIsSolid(*result.sheet, 8, cell, 0));
     // Packed as red + 256 green + 65536 blue.
     EXPECT_EQ(result.paletteColour0, 0x302010u);
@@ -121,8 +124,10 @@ TEST(LoadCardSheet, AShortAmigaSetShowsPicture0OnAllFourFoundations) {
     const auto set = amigaTestSet(57);
     const auto result = loadSheet(fixture::amigaSet(set));
     ASSERT_TRUE(result.sheet);
-    for (int cell = 0; cell <= 54; ++cell) EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, cell), false));
-    for (int cell = 55; cell <= 58; ++cell) EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, 0), false));
+    for (int cell = 0; cell <= 54; ++cell)
+        EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, cell), false));
+    for (int cell = 55; cell <= 58; ++cell)
+        EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, 0), false));
 }
 
 TEST(LoadCardSheet, AmigaExtraPicturesAreNotShown) {

@@ -44,8 +44,10 @@ private:
     }
     QString writeSeries(const QString& name, int width, int height, int count = 57) {
         std::vector<bmp_fixture::Bytes> pictures;
-        for (int n = 0; n < count; ++n) pictures.push_back(bmp_fixture::bmpBytes(bmp_fixture::testDirectPicture(n, width, height)));
-        return QString::fromStdString(bmp_fixture::writeSeries(folder_.path().toStdString(), name.toStdString(), pictures));
+        for (int n = 0; n < count; ++n)
+            pictures.push_back(bmp_fixture::bmpBytes(bmp_fixture::testDirectPicture(n, width, height)));
+        return QString::fromStdString(
+            bmp_fixture::writeSeries(folder_.path().toStdString(), name.toStdString(), pictures));
     }
 
 private slots:

@@ -20,8 +20,7 @@ void autoFinish(Table& t) {
 // smallest card left always lies on top; foundations empty.
 void layOutWholeDeckFaceUp(Table& t) {
     t.clearTable();
-    for (int i = 0; i < 52; ++i)
-        t.state.Tableau[i / 8][i % 8] = static_cast<engine::CardCode>(51 - i);
+    for (int i = 0; i < 52; ++i) t.state.Tableau[i / 8][i % 8] = static_cast<engine::CardCode>(51 - i);
 }
 
 TEST(AutoFinish, DoesNothingSilentlyWhileAnythingIsHiddenOrLeftInStockOrWaste) {
@@ -64,16 +63,14 @@ TEST(AutoFinish, PlaysTheWholeTableUpAndWins) {
         t.state.Score = mode == ScoreMode::Vegas ? -52 : 0;
         autoFinish(t);
         EXPECT_TRUE(engine::AllFoundationsComplete(t.state)) << t.dump();
-        for (int pile = 0; pile < 7; ++pile)
-            EXPECT_EQ(engine::PileSize(t.state, pile), 0);
+        for (int pile = 0; pile < 7; ++pile) EXPECT_EQ(engine::PileSize(t.state, pile), 0);
         EXPECT_EQ(t.state.Score, mode == ScoreMode::Vegas ? -52 + 52 * 5 : 52 * 10);
         EXPECT_EQ(t.events.count("update window"), 52);
         EXPECT_EQ(t.events.count("stop clock"), 1);
         EXPECT_EQ(t.events.count("klondike won not eligible"), 1);
         EXPECT_FALSE(t.events.contains("sound card"));
         // Cards went up in increasing code order: foundation f got suit f's Ace first.
-        for (int f = 0; f < 4; ++f)
-            EXPECT_EQ(engine::suitOf(t.state.Foundations[f]), f);
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(engine::suitOf(t.state.Foundations[f]), f);
     }
 }
 

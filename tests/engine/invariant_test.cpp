@@ -20,10 +20,8 @@ std::string klondikeFault(const Table& t) {
     const auto& s = t.state;
     std::array<int, 52> seen{};
     auto count = [&](CardCode c) {
-        if (engine::isFaceDown(c))
-            c = engine::turnedUp(c);
-        if (engine::isFaceUp(c))
-            ++seen[c];
+        if (engine::isFaceDown(c)) c = engine::turnedUp(c);
+        if (engine::isFaceUp(c)) ++seen[c];
     };
     for (int pile = 0; pile < engine::kPileCount; ++pile) {
         bool ended = false;
@@ -34,12 +32,9 @@ std::string klondikeFault(const Table& t) {
                 ended = true;
                 continue;
             }
-            if (ended)
-                return "gap in pile " + std::to_string(pile);
-            if (!engine::isFaceUp(c) && !engine::isFaceDown(c))
-                return "bad code in pile " + std::to_string(pile);
-            if (engine::isFaceDown(c) && faceUpSeen)
-                return "face-down card above a face-up card";
+            if (ended) return "gap in pile " + std::to_string(pile);
+            if (!engine::isFaceUp(c) && !engine::isFaceDown(c)) return "bad code in pile " + std::to_string(pile);
+            if (engine::isFaceDown(c) && faceUpSeen) return "face-down card above a face-up card";
             if (engine::isFaceUp(c) && faceUpSeen) {
                 const CardCode under = s.Tableau[pile][row - 1];
                 if (!engine::haveOtherColours(under, c) || engine::rankOf(under) != engine::rankOf(c) + 1) {
@@ -50,28 +45,20 @@ std::string klondikeFault(const Table& t) {
             count(c);
         }
     }
-    if (s.StockCount < 0 || s.StockCount > 24)
-        return "StockCount out of range";
-    if (s.WasteTop < -1 || s.StockCount + s.WasteTop + 1 > 24)
-        return "WasteTop out of range";
-    for (int i = 0; i < s.StockCount; ++i)
-        count(s.Stock[i]);
-    for (int i = 0; i <= s.WasteTop; ++i)
-        count(s.Waste[i]);
+    if (s.StockCount < 0 || s.StockCount > 24) return "StockCount out of range";
+    if (s.WasteTop < -1 || s.StockCount + s.WasteTop + 1 > 24) return "WasteTop out of range";
+    for (int i = 0; i < s.StockCount; ++i) count(s.Stock[i]);
+    for (int i = 0; i <= s.WasteTop; ++i) count(s.Waste[i]);
     std::array<bool, 4> suits{};
     for (CardCode top : s.Foundations) {
-        if (engine::isEmptyCell(top))
-            continue;
-        if (!engine::isFaceUp(top) || suits[engine::suitOf(top)])
-            return "bad foundation";
+        if (engine::isEmptyCell(top)) continue;
+        if (!engine::isFaceUp(top) || suits[engine::suitOf(top)]) return "bad foundation";
         suits[engine::suitOf(top)] = true;
-        for (int c = top; c >= 0; c -= 4)
-            ++seen[c];
+        for (int c = top; c >= 0; c -= 4) ++seen[c];
     }
     for (int c = 0; c < 52; ++c) {
         if (seen[c] != 1)
-            return "card " + engine::cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) +
-                   " times";
+            return "card " + engine::cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) + " times";
     }
     if (s.SelectState > 1 || s.RunSelected > 1 || (s.HardMoveAllowed != '0' && s.HardMoveAllowed != '1'))
         return "bad pick fields";
@@ -79,15 +66,11 @@ std::string klondikeFault(const Table& t) {
         const bool fromWaste = engine::PickFromWaste(s);
         const bool inPile = s.SourcePile >= 0 && s.SourcePile < 7 && s.SourceRow >= 0 && s.SourceRow < 19 &&
                             s.Tableau[s.SourcePile][s.SourceRow] == s.SelectedCard;
-        if (!fromWaste && !inPile)
-            return "the pick is not where it says";
+        if (!fromWaste && !inPile) return "the pick is not where it says";
     }
-    if (s.DragActive != 0)
-        return "a drag outlived its release";
-    if (s.PenaltyTick < 0 || s.PenaltyTick > 9)
-        return "PenaltyTick out of range";
-    if (s.HighScoreEligible > 1 || s.VegasPasses < 0 || s.ElapsedSeconds < 0)
-        return "bad counters";
+    if (s.DragActive != 0) return "a drag outlived its release";
+    if (s.PenaltyTick < 0 || s.PenaltyTick > 9) return "PenaltyTick out of range";
+    if (s.HighScoreEligible > 1 || s.VegasPasses < 0 || s.ElapsedSeconds < 0) return "bad counters";
     return {};
 }
 
@@ -98,33 +81,23 @@ std::string quatroFault(const Table& t) {
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
             const CardCode c = engine::GridCell(s, column, row);
-            if (engine::isEmptyCell(c))
-                continue;
-            if (!engine::isFaceUp(c))
-                return "bad grid code";
-            if (engine::isFaceCard(c) && !engine::MayPlaceAt(c, column, row))
-                return "face card in a wrong cell";
+            if (engine::isEmptyCell(c)) continue;
+            if (!engine::isFaceUp(c)) return "bad grid code";
+            if (engine::isFaceCard(c) && !engine::MayPlaceAt(c, column, row)) return "face card in a wrong cell";
             ++seen[c];
             ++placed;
         }
     }
-    if (placed != s.PlacedCount)
-        return "PlacedCount does not match the grid";
-    if (s.StockCount < -1 || s.StockCount > 50)
-        return "StockCount out of range";
-    for (int i = 0; i <= s.StockCount; ++i)
-        ++seen[s.Stock[i]];
+    if (placed != s.PlacedCount) return "PlacedCount does not match the grid";
+    if (s.StockCount < -1 || s.StockCount > 50) return "StockCount out of range";
+    for (int i = 0; i <= s.StockCount; ++i) ++seen[s.Stock[i]];
     const CardCode inHand = engine::CurrentCard(s);
-    if (engine::isEmptyCell(inHand) && s.StockCount != -1)
-        return "no card in hand while the stock has cards";
-    if (!engine::isEmptyCell(inHand))
-        ++seen[inHand];
+    if (engine::isEmptyCell(inHand) && s.StockCount != -1) return "no card in hand while the stock has cards";
+    if (!engine::isEmptyCell(inHand)) ++seen[inHand];
     for (int c = 0; c < 52; ++c) {
-        if (seen[c] > 1)
-            return "card " + engine::cardText(static_cast<CardCode>(c)) + " twice";
+        if (seen[c] > 1) return "card " + engine::cardText(static_cast<CardCode>(c)) + " twice";
     }
-    if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1))
-        return "bad phase";
+    if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1)) return "bad phase";
     // A mark survives an illegal click on an empty cell until the next placement drops it.
     if (s.HardMoveAllowed == '1' && engine::isEmptyCell(engine::GridCell(s, s.SourcePile, s.SourceRow))) {
         return "mark on nothing";
@@ -133,7 +106,7 @@ std::string quatroFault(const Table& t) {
 }
 
 class Monkey {
-  public:
+public:
     explicit Monkey(unsigned seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -145,12 +118,10 @@ class Monkey {
             return {s.TableLeft - 20 + below(680), s.TableTop - 20 + below(s.BaseRow * s.RowStep + 170)};
         }
         const int column = below(7);
-        if (below(3) == 0)
-            return {engine::SlotX(s, column) + below(88), engine::SlotY(s, s.BaseRow) + below(130)};
+        if (below(3) == 0) return {engine::SlotX(s, column) + below(88), engine::SlotY(s, s.BaseRow) + below(130)};
         const int size = engine::PileSize(s, column);
         const int row = size == 0 ? 0 : below(size);
-        return {engine::SlotX(s, column) + below(88),
-                engine::SlotY(s, row) + below(row + 1 == size ? 130 : s.RowStep)};
+        return {engine::SlotX(s, column) + below(88), engine::SlotY(s, row) + below(row + 1 == size ? 130 : s.RowStep)};
     }
 
     // Plays a move that a sensible player would try, as presses (and drags in drag 'n drop).
@@ -158,23 +129,20 @@ class Monkey {
         const auto& s = t.state;
         auto cellPoint = [&](int pile, int row) {
             const bool last = row + 1 == engine::PileSize(s, pile) || row == 0;
-            return std::pair{engine::SlotX(s, pile) + 30,
-                             engine::SlotY(s, row) + (last ? 60 : s.RowStep / 2)};
+            return std::pair{engine::SlotX(s, pile) + 30, engine::SlotY(s, row) + (last ? 60 : s.RowStep / 2)};
         };
         auto bottomPoint = [&](int column) {
             return std::pair{engine::SlotX(s, column) + 30, engine::SlotY(s, s.BaseRow) + 60};
         };
         auto foundationFor = [&](CardCode c) {
             for (int f = 0; f < 4; ++f) {
-                if (engine::FoundationTakes(s, f, c))
-                    return f;
+                if (engine::FoundationTakes(s, f, c)) return f;
             }
             return -1;
         };
         auto fits = [&](CardCode c, int pile) {
             const int size = engine::PileSize(s, pile);
-            if (size == 0)
-                return engine::isKing(c);
+            if (size == 0) return engine::isKing(c);
             const CardCode top = s.Tableau[pile][size - 1];
             return engine::isFaceUp(top) && engine::haveOtherColours(top, c) &&
                    engine::rankOf(top) == engine::rankOf(c) + 1;
@@ -183,8 +151,7 @@ class Monkey {
         std::vector<std::pair<int, int>> singleClicks;
         if (s.WasteTop >= 0) {
             const CardCode w = s.Waste[s.WasteTop];
-            if (foundationFor(w) >= 0)
-                moves.push_back({bottomPoint(1), bottomPoint(3 + foundationFor(w))});
+            if (foundationFor(w) >= 0) moves.push_back({bottomPoint(1), bottomPoint(3 + foundationFor(w))});
             for (int q = 0; q < 7; ++q) {
                 if (fits(w, q))
                     moves.push_back({bottomPoint(1), cellPoint(q, std::max(engine::PileSize(s, q) - 1, 0))});
@@ -192,22 +159,17 @@ class Monkey {
         }
         for (int p = 0; p < 7; ++p) {
             const int size = engine::PileSize(s, p);
-            if (size == 0)
-                continue;
+            if (size == 0) continue;
             const CardCode top = s.Tableau[p][size - 1];
-            if (engine::isFaceDown(top))
-                singleClicks.push_back(cellPoint(p, size - 1));
+            if (engine::isFaceDown(top)) singleClicks.push_back(cellPoint(p, size - 1));
             if (engine::isFaceUp(top) && foundationFor(top) >= 0)
                 moves.push_back({cellPoint(p, size - 1), bottomPoint(3 + foundationFor(top))});
             int head = size - 1;
-            while (head > 0 && engine::isFaceUp(s.Tableau[p][head - 1]))
-                --head;
-            if (!engine::isFaceUp(s.Tableau[p][head]))
-                continue;
+            while (head > 0 && engine::isFaceUp(s.Tableau[p][head - 1])) --head;
+            if (!engine::isFaceUp(s.Tableau[p][head])) continue;
             for (int q = 0; q < 7; ++q) {
                 if (q != p && fits(s.Tableau[p][head], q) && !(head == 0 && engine::PileSize(s, q) == 0)) {
-                    moves.push_back(
-                        {cellPoint(p, head), cellPoint(q, std::max(engine::PileSize(s, q) - 1, 0))});
+                    moves.push_back({cellPoint(p, head), cellPoint(q, std::max(engine::PileSize(s, q) - 1, 0))});
                 }
             }
         }
@@ -244,15 +206,10 @@ class Monkey {
         };
         std::vector<std::pair<int, int>> cells;
         for (int column = 0; column < 4; ++column) {
-            for (int row = 0; row < 4; ++row)
-                cells.push_back({column, row});
+            for (int row = 0; row < 4; ++row) cells.push_back({column, row});
         }
-        auto value = [&](std::pair<int, int> c) {
-            return engine::quatroValue(engine::GridCell(s, c.first, c.second));
-        };
-        auto empty = [&](std::pair<int, int> c) {
-            return engine::isEmptyCell(engine::GridCell(s, c.first, c.second));
-        };
+        auto value = [&](std::pair<int, int> c) { return engine::quatroValue(engine::GridCell(s, c.first, c.second)); };
+        auto empty = [&](std::pair<int, int> c) { return engine::isEmptyCell(engine::GridCell(s, c.first, c.second)); };
         if (s.QuatroPhase == 1) {
             if (s.HardMoveAllowed == '1') {
                 for (auto c : cells) {
@@ -263,21 +220,18 @@ class Monkey {
                 }
             }
             for (auto c : cells) {
-                if (!empty(c) && value(c) == 10)
-                    return click(c.first, c.second);
+                if (!empty(c) && value(c) == 10) return click(c.first, c.second);
             }
             for (auto a : cells) {
                 for (auto b : cells) {
-                    if (a != b && !empty(a) && !empty(b) && value(a) + value(b) == 10)
-                        return click(a.first, a.second);
+                    if (a != b && !empty(a) && !empty(b) && value(a) + value(b) == 10) return click(a.first, a.second);
                 }
             }
         }
         const CardCode inHand = engine::CurrentCard(s);
         for (int pass = 0; pass < 2; ++pass) {
             for (auto c : cells) {
-                const bool wanted =
-                    engine::isFaceCard(inHand) || pass == 1 || !engine::IsBorderCell(c.first, c.second);
+                const bool wanted = engine::isFaceCard(inHand) || pass == 1 || !engine::IsBorderCell(c.first, c.second);
                 if (empty(c) && wanted && engine::MayPlaceAt(inHand, c.first, c.second))
                     return click(c.first, c.second);
             }
@@ -288,40 +242,21 @@ class Monkey {
     void menuCommand(Table& t) {
         auto& [state, settings, events] = t;
         switch (below(12)) {
-            case 0:
-                engine::Easy1Click(state, settings, events);
-                break;
-            case 1:
-                engine::Medium1Click(state, settings, events);
-                break;
-            case 2:
-                engine::Hard1Click(state, settings, events);
-                break;
-            case 3:
-                engine::Normal1Click(state, settings, events);
-                break;
-            case 4:
-                engine::Vegas1Click(state, settings, events);
-                break;
-            case 5:
-                engine::None1Click(state, settings, events);
-                break;
-            case 6:
-                engine::Timed1Click(state, settings, events);
-                break;
-            case 7:
-                engine::Dragndrop1Click(state, settings, events);
-                break;
-            case 8:
-                engine::AutoFinish1Click(state, settings, events);
-                break;
+            case 0: engine::Easy1Click(state, settings, events); break;
+            case 1: engine::Medium1Click(state, settings, events); break;
+            case 2: engine::Hard1Click(state, settings, events); break;
+            case 3: engine::Normal1Click(state, settings, events); break;
+            case 4: engine::Vegas1Click(state, settings, events); break;
+            case 5: engine::None1Click(state, settings, events); break;
+            case 6: engine::Timed1Click(state, settings, events); break;
+            case 7: engine::Dragndrop1Click(state, settings, events); break;
+            case 8: engine::AutoFinish1Click(state, settings, events); break;
             default:
-                for (int i = below(25); i > 0; --i)
-                    engine::Timer2Timer(state, settings, events);
+                for (int i = below(25); i > 0; --i) engine::Timer2Timer(state, settings, events);
         }
     }
 
-  private:
+private:
     std::mt19937 random_;
 };
 
@@ -349,8 +284,7 @@ TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicks) {
             }
             const std::string fault = klondikeFault(t);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << t.dump();
-            if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible"))
-                ++wins;
+            if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible")) ++wins;
         }
     }
     EXPECT_GT(wins, 0) << "the random player should win some games, or the deep states go untested";
@@ -371,17 +305,14 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicks) {
             } else if (monkey.below(4) != 0) {
                 monkey.helpfulQuatroClick(t);
             } else {
-                const int x = monkey.below(10) == 0
-                                  ? monkey.below(600)
-                                  : engine::SlotX(t.state, 2 + monkey.below(4)) + monkey.below(88);
-                const int y = monkey.below(10) == 0
-                                  ? monkey.below(560)
-                                  : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
+                const int x = monkey.below(10) == 0 ? monkey.below(600)
+                                                    : engine::SlotX(t.state, 2 + monkey.below(4)) + monkey.below(88);
+                const int y = monkey.below(10) == 0 ? monkey.below(560)
+                                                    : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
                 engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
             }
             const std::string fault = quatroFault(t);
-            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n"
-                                 << engine::dumpQuatro(t.state);
+            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::dumpQuatro(t.state);
             wins += t.events.count("quatro won");
         }
     }

@@ -63,8 +63,7 @@ TEST(StockClick, ARedealReplaysThePassInTheSameOrder) {
     Table t;
     t.setLevel('A');
     t.setStock({"2C", "3C", "4C", "5C"});
-    for (int i = 0; i < 4; ++i)
-        t.clickStock();
+    for (int i = 0; i < 4; ++i) t.clickStock();
     t.clickStock();  // redeal
     std::vector<CardCode> second;
     for (int i = 0; i < 4; ++i) {
@@ -294,8 +293,8 @@ TEST(SecondClick, ARunMovesWholeInOrderAndTurnsTheCardUnderIt) {
     EXPECT_EQ(t.state.Tableau[5][3], card("8S"));
     EXPECT_EQ(t.state.Tableau[5][4], card("7H"));
     EXPECT_EQ(t.state.RunSelected, 0);
-    EXPECT_EQ(t.events.lines(), (Lines{"hide pick", "score 10", "invalidate column 0 1",
-                                       "invalidate slot 5 2", "invalidate slot 5 3", "invalidate slot 5 4"}));
+    EXPECT_EQ(t.events.lines(), (Lines{"hide pick", "score 10", "invalidate column 0 1", "invalidate slot 5 2",
+                                       "invalidate slot 5 3", "invalidate slot 5 4"}));
 }
 
 TEST(SecondClick, AKingRunOntoAnEmptyPileRepaintsItsSourcePile) {
@@ -307,8 +306,8 @@ TEST(SecondClick, AKingRunOntoAnEmptyPileRepaintsItsSourcePile) {
     EXPECT_EQ(t.state.Tableau[0][0], card("2C"));
     EXPECT_EQ(t.state.Tableau[3][0], card("KH"));
     EXPECT_EQ(t.state.Tableau[3][1], card("QS"));
-    EXPECT_EQ(t.events.lines(), (Lines{"hide pick", "score 10", "invalidate column 0 0",
-                                       "invalidate slot 3 0", "invalidate slot 3 1"}));
+    EXPECT_EQ(t.events.lines(),
+              (Lines{"hide pick", "score 10", "invalidate column 0 0", "invalidate slot 3 0", "invalidate slot 3 1"}));
 }
 
 TEST(SecondClick, TheLastCardLeavingMakesAnEmptyPileThatTakesOnlyAKing) {
@@ -387,15 +386,14 @@ TEST(MoveToFoundation, TheFourthKingWinsOnWhicheverFoundation) {
         t.state.HighScoreEligible = 1;
         const char* queens[] = {"QC", "QD", "QH", "QS"};
         const char* kings[] = {"KC", "KD", "KH", "KS"};
-        for (int f = 0; f < 4; ++f)
-            t.setFoundation(f, f == last ? queens[f] : kings[f]);
+        for (int f = 0; f < 4; ++f) t.setFoundation(f, f == last ? queens[f] : kings[f]);
         t.setPile(6, {kings[last]});
         t.clickCell(6, 0);
         t.events.clear();
         t.clickFoundation(last);
         EXPECT_EQ(t.events.lines(), (Lines{"hide pick", "score 10", "invalidate column 6 0",
-                                           "invalidate slot " + std::to_string(last + 3) + " 26",
-                                           "stop clock", "klondike won eligible", "hide pick"}))
+                                           "invalidate slot " + std::to_string(last + 3) + " 26", "stop clock",
+                                           "klondike won eligible", "hide pick"}))
             << last;
         EXPECT_TRUE(engine::AllFoundationsComplete(t.state));
         EXPECT_EQ(t.state.SelectState, 0);

@@ -27,8 +27,7 @@ Table quatroWith(const std::vector<std::string>& order) {
         used[card(text)] = true;
     }
     for (int code = 0; code < 52; ++code) {
-        if (!used[code])
-            deck[next--] = static_cast<CardCode>(code);
+        if (!used[code]) deck[next--] = static_cast<CardCode>(code);
     }
     engine::DealQuatroFrom(t.state, t.settings, t.events, deck);
     return t;
@@ -39,8 +38,7 @@ Table fullGrid(const std::vector<std::string>& sixteen, const std::vector<std::s
     std::vector<std::string> order = sixteen;
     order.insert(order.end(), then.begin(), then.end());
     Table t = quatroWith(order);
-    for (int i = 0; i < 16; ++i)
-        t.clickGrid(i % 4, i / 4);
+    for (int i = 0; i < 16; ++i) t.clickGrid(i % 4, i / 4);
     t.events.clear();
     return t;
 }
@@ -59,9 +57,8 @@ TEST(QuatroPlacing, FaceCardsOnlyInTheirBorderCellsOtherCardsAnywhere) {
     EXPECT_EQ(engine::CurrentCard(t.state), card("7D"));
     EXPECT_EQ(t.state.StockCount, 49);
     EXPECT_EQ(t.state.PlacedCount, 1);
-    EXPECT_EQ(t.events.lines(),
-              (Lines{"hide pick", "invalidate slot 5 3", "invalidate slot 0 1", "invalidate slot 2 0",
-                     "invalidate slot 5 0", "invalidate slot 2 3", "highlight free slots"}));
+    EXPECT_EQ(t.events.lines(), (Lines{"hide pick", "invalidate slot 5 3", "invalidate slot 0 1", "invalidate slot 2 0",
+                                       "invalidate slot 5 0", "invalidate slot 2 3", "highlight free slots"}));
 
     t.clickGrid(0, 0);  // a Seven may take a corner
     EXPECT_EQ(engine::GridCell(t.state, 0, 0), card("7D"));
@@ -89,8 +86,7 @@ TEST(QuatroPlacing, ClicksOutsideTheGridAndOnCardsAreIllegal) {
 
 TEST(QuatroPairing, TheSixteenthCardStartsPairingAndClicksMarkCards) {
     Table t = quatroWith(kPairable);
-    for (int i = 0; i < 15; ++i)
-        t.clickGrid(i % 4, i / 4);
+    for (int i = 0; i < 15; ++i) t.clickGrid(i % 4, i / 4);
     EXPECT_EQ(t.state.QuatroPhase, 0);
     t.clickGrid(3, 3);
     EXPECT_EQ(t.state.QuatroPhase, 1);
@@ -107,8 +103,8 @@ TEST(QuatroPairing, PairsAddingToTenAndSingleTensLeave) {
     EXPECT_EQ(engine::GridCell(t.state, 0, 0), engine::kNoCard);
     EXPECT_EQ(engine::GridCell(t.state, 1, 0), engine::kNoCard);
     EXPECT_EQ(t.state.PlacedCount, 14);
-    EXPECT_EQ(t.events.lines(), (Lines{"show pick 2 0 1", "hide pick", "invalidate slot 3 0",
-                                       "invalidate slot 2 0", "highlight free slots"}));
+    EXPECT_EQ(t.events.lines(), (Lines{"show pick 2 0 1", "hide pick", "invalidate slot 3 0", "invalidate slot 2 0",
+                                       "highlight free slots"}));
     t.events.clear();
     t.clickGrid(2, 1);  // 10C goes alone
     EXPECT_EQ(engine::GridCell(t.state, 2, 1), engine::kNoCard);
@@ -123,8 +119,7 @@ TEST(QuatroPairing, PairsAddingToTenAndSingleTensLeave) {
 
 TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
     Table t = fullGrid(
-        {"4C", "6D", "5C", "5D", "AC", "9D", "10C", "2C", "8D", "3C", "7D", "10D", "2D", "8C", "3D", "7C"},
-        {"JD"});
+        {"4C", "6D", "5C", "5D", "AC", "9D", "10C", "2C", "8D", "3C", "7D", "10D", "2D", "8C", "3D", "7C"}, {"JD"});
     t.clickGrid(1, 1);  // 9D
     t.clickGrid(0, 0);  // 4C: 13
     EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "sound card", "hide pick"}));
@@ -137,8 +132,7 @@ TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
     t.events.clear();
     t.clickGrid(1, 1);
     engine::RightButtonPress(t.state, t.settings, t.events, 10, 10);
-    EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "hide pick"}))
-        << "a right click drops the mark silently";
+    EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "hide pick"})) << "a right click drops the mark silently";
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
 }
 
@@ -148,8 +142,7 @@ TEST(QuatroPairing, AJackClickedWhileANineIsMarkedIsIllegal) {
     t.clickGrid(0, 1);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            if (engine::GridCell(t.state, column, row) == engine::kNoCard)
-                t.clickGrid(column, row);
+            if (engine::GridCell(t.state, column, row) == engine::kNoCard) t.clickGrid(column, row);
         }
     }
     ASSERT_EQ(t.state.PlacedCount, 16) << engine::dumpQuatro(t.state);
@@ -185,8 +178,7 @@ TEST(QuatroWin, ShownOnceAndLaterClicksAreIgnored) {
     Table t = quatroWith({"KC", "KD", "KH", "KS", "QC", "QD", "QH", "QS", "JC", "JD", "JH", "JS"});
     const int cells[][2] = {{0, 0}, {3, 0}, {0, 3}, {3, 3}, {1, 0}, {2, 0},
                             {1, 3}, {2, 3}, {0, 1}, {0, 2}, {3, 1}, {3, 2}};
-    for (const auto& cell : cells)
-        t.clickGrid(cell[0], cell[1]);
+    for (const auto& cell : cells) t.clickGrid(cell[0], cell[1]);
     EXPECT_EQ(t.events.count("quatro won"), 1);
     EXPECT_EQ(t.state.QuatroOver, 1);
     const int placed = t.state.PlacedCount;

@@ -30,17 +30,10 @@ constexpr Spot kNothing{Spot::Nothing};
 
 void clickSpot(Table& t, const Spot& spot) {
     switch (spot.kind) {
-        case Spot::Cell:
-            t.clickCell(spot.a, spot.b);
-            break;
-        case Spot::Waste:
-            t.clickWaste();
-            break;
-        case Spot::Foundation:
-            t.clickFoundation(spot.a);
-            break;
-        case Spot::Nothing:
-            break;
+        case Spot::Cell: t.clickCell(spot.a, spot.b); break;
+        case Spot::Waste: t.clickWaste(); break;
+        case Spot::Foundation: t.clickFoundation(spot.a); break;
+        case Spot::Nothing: break;
     }
 }
 
@@ -80,9 +73,7 @@ TEST(Points, EveryKindOfMoveInNormalVegasAndNone) {
             t.setWaste(c.waste);
             clickSpot(t, c.first);
             clickSpot(t, c.second);
-            const int expected = mode == ScoreMode::Normal  ? c.normal
-                                 : mode == ScoreMode::Vegas ? c.vegas
-                                                            : 0;
+            const int expected = mode == ScoreMode::Normal ? c.normal : mode == ScoreMode::Vegas ? c.vegas : 0;
             EXPECT_EQ(t.state.Score, expected) << c.kind << " in mode " << int(mode) << "\n" << t.dump();
             EXPECT_FALSE(t.events.contains("sound card")) << c.kind << "\n" << t.dump();
             EXPECT_EQ(t.state.SelectState, 0) << c.kind;
@@ -109,8 +100,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
             t.clickStock();  // redeal
             EXPECT_EQ(t.state.StockCount, 2) << pass;
             EXPECT_EQ(t.state.Score, -c.costPerRedeal * pass);
-            while (t.state.StockCount > 0)
-                t.clickStock();
+            while (t.state.StockCount > 0) t.clickStock();
         }
         EXPECT_FALSE(t.events.contains("sound card"));
     }
@@ -144,8 +134,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
 
 TEST(Clock, EveryTenthTickCostsTwoPoints) {
     Table t;
-    for (int i = 0; i < 95; ++i)
-        engine::Timer2Timer(t.state, t.settings, t.events);
+    for (int i = 0; i < 95; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
     EXPECT_EQ(t.events.lastTime(), "95");
     EXPECT_EQ(t.state.ElapsedSeconds, 95);
     EXPECT_EQ(t.state.Score, -18);
@@ -206,8 +195,7 @@ TEST(TimedCommand, StartsTheClockAtOnceOrStopsItAndMakesTheGameIneligible) {
     EXPECT_EQ(t.settings.TimedSetting(), 1);
     EXPECT_EQ(t.events.lines(), Lines{"start clock"});
     EXPECT_EQ(t.state.HighScoreEligible, 1);
-    for (int i = 0; i < 10; ++i)
-        engine::Timer2Timer(t.state, t.settings, t.events);
+    for (int i = 0; i < 10; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
     EXPECT_EQ(t.state.Score, -2) << "the penalty applies in Vegas too";
 
     t.events.clear();

@@ -9,8 +9,7 @@ using engine::SettingsRecord;
 TEST(SettingsRecord, IsAllZeroUntilFilledAndHas274Bytes) {
     const SettingsRecord record;
     EXPECT_EQ(record.bytes().size(), 274u);
-    for (auto byte : record.bytes())
-        EXPECT_EQ(byte, 0);
+    for (auto byte : record.bytes()) EXPECT_EQ(byte, 0);
     EXPECT_EQ(record.CardSetName(), "");
 }
 
@@ -51,8 +50,7 @@ TEST(SettingsRecord, EveryFieldSitsAtItsOffsetLittleEndian) {
 
 TEST(SettingsRecord, UnknownValuesAndReservedBytesRoundTripByteForByte) {
     SettingsRecord::Bytes bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     const SettingsRecord record(bytes);
     EXPECT_EQ(record.bytes(), bytes);
     EXPECT_EQ(record.VariantSetting(), bytes[269]);
@@ -104,8 +102,7 @@ TEST(SettingsRecord, CardSetNameKeepsBytesAfterItsTerminatorAndRefusesLongNames)
 
 TEST(SettingsRecord, NameWithoutTerminatorReadsAll256Bytes) {
     SettingsRecord::Bytes bytes{};
-    for (std::size_t i = 0; i < 256; ++i)
-        bytes[i] = 'n';
+    for (std::size_t i = 0; i < 256; ++i) bytes[i] = 'n';
     bytes[256] = 'A';
     EXPECT_EQ(SettingsRecord(bytes).CardSetName(), std::string(256, 'n'));
 }

@@ -45,16 +45,14 @@ TEST(ShuffleDeck, TimeZeroCutsAtZeroAndLeavesThePhaseTwoOrder) {
 }
 
 TEST(ShuffleDeck, AlwaysAPermutationAndTheSameWithinOneSecond) {
-    for (std::time_t now :
-         {std::time_t{1}, std::time_t{86400}, std::time_t{1700000000}, std::time_t{4294967295LL}}) {
+    for (std::time_t now : {std::time_t{1}, std::time_t{86400}, std::time_t{1700000000}, std::time_t{4294967295LL}}) {
         engine::GameState a;
         engine::GameState b;
         engine::ShuffleDeck(a, now);
         engine::ShuffleDeck(b, now);
         auto sorted = deckOf(a);
         std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < 52; ++i)
-            ASSERT_EQ(sorted[i], i) << "time " << now;
+        for (int i = 0; i < 52; ++i) ASSERT_EQ(sorted[i], i) << "time " << now;
         EXPECT_EQ(deckOf(a), deckOf(b));
     }
     engine::GameState a;
@@ -73,18 +71,14 @@ TEST(DealKlondike, GoldenDealForTime1000000000) {
     EXPECT_EQ(tab[1][0], 87);
     EXPECT_EQ(tab[1][1], 50);
     const int pile6[] = {85, 79, 73, 70, 112, 99, 16};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(tab[6][i], pile6[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(tab[6][i], pile6[i]) << i;
     for (int pile = 0; pile < 7; ++pile) {
-        for (int cell = pile + 1; cell < 19; ++cell)
-            EXPECT_EQ(tab[pile][cell], engine::kNoCard);
+        for (int cell = pile + 1; cell < 19; ++cell) EXPECT_EQ(tab[pile][cell], engine::kNoCard);
     }
     EXPECT_EQ(t.state.StockCount, 24);
     EXPECT_EQ(t.state.WasteTop, -1);
-    for (int i = 0; i < 24; ++i)
-        EXPECT_EQ(t.state.Stock[i], t.state.Deck[28 + i]);
-    for (int f = 0; f < 4; ++f)
-        EXPECT_EQ(t.state.Foundations[f], engine::kNoCard);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(t.state.Stock[i], t.state.Deck[28 + i]);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(t.state.Foundations[f], engine::kNoCard);
 
     t.clickStock();
     EXPECT_EQ(t.state.Waste[0], 13) << t.dump();
@@ -135,15 +129,12 @@ TEST(DealQuatro, EmptyGridAllCardsInTheStockAndTheLastInHand) {
     t.state.Score = 40;
     engine::DealQuatro(t.state, t.settings, t.events, 1000000000);
     for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row)
-            EXPECT_EQ(t.state.Tableau[column][row], engine::kNoCard);
+        for (int row = 0; row < 4; ++row) EXPECT_EQ(t.state.Tableau[column][row], engine::kNoCard);
     }
-    for (int i = 0; i < 52; ++i)
-        EXPECT_EQ(t.state.Stock[i], t.state.Deck[i]);
+    for (int i = 0; i < 52; ++i) EXPECT_EQ(t.state.Stock[i], t.state.Deck[i]);
     EXPECT_EQ(engine::CurrentCard(t.state), t.state.Deck[51]);
     EXPECT_EQ(engine::CurrentCard(t.state), 13);
-    for (int i = 1; i < 52; ++i)
-        EXPECT_EQ(t.state.Waste[i], engine::kNoCard);
+    for (int i = 1; i < 52; ++i) EXPECT_EQ(t.state.Waste[i], engine::kNoCard);
     EXPECT_EQ(t.state.StockCount, 50);
     EXPECT_EQ(t.state.PlacedCount, 0);
     EXPECT_EQ(t.state.QuatroPhase, 0);

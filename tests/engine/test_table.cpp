@@ -7,11 +7,9 @@ namespace enginetest {
 namespace {
 
 int rankFromText(std::string_view rank) {
-    static constexpr std::string_view kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
-                                                  "8", "9", "10", "J", "Q", "K"};
+    static constexpr std::string_view kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     for (int i = 0; i < 13; ++i) {
-        if (kRanks[i] == rank)
-            return i;
+        if (kRanks[i] == rank) return i;
     }
     throw std::invalid_argument("bad rank");
 }
@@ -19,16 +17,14 @@ int rankFromText(std::string_view rank) {
 int suitFromText(char suit) {
     static constexpr std::string_view kSuits = "CDHS";
     const auto index = kSuits.find(suit);
-    if (index == std::string_view::npos)
-        throw std::invalid_argument("bad suit");
+    if (index == std::string_view::npos) throw std::invalid_argument("bad suit");
     return static_cast<int>(index);
 }
 
 }  // namespace
 
 CardCode card(std::string_view text) {
-    if (text == "--")
-        return engine::kNoCard;
+    if (text == "--") return engine::kNoCard;
     if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
         return engine::faceDown(card(text.substr(1, text.size() - 2)));
     }
@@ -55,23 +51,19 @@ void Table::clearTable() {
 
 void Table::setPile(int pile, const std::vector<std::string_view>& cards) {
     int row = 0;
-    for (auto text : cards)
-        state.Tableau[pile][row++] = card(text);
-    while (row < engine::kPileCells)
-        state.Tableau[pile][row++] = engine::kNoCard;
+    for (auto text : cards) state.Tableau[pile][row++] = card(text);
+    while (row < engine::kPileCells) state.Tableau[pile][row++] = engine::kNoCard;
 }
 
 void Table::setStock(const std::vector<std::string_view>& cards) {
     state.StockCount = static_cast<std::int8_t>(cards.size());
     int index = state.StockCount - 1;
-    for (auto text : cards)
-        state.Stock[index--] = card(text);
+    for (auto text : cards) state.Stock[index--] = card(text);
 }
 
 void Table::setWaste(const std::vector<std::string_view>& cards) {
     state.WasteTop = -1;
-    for (auto text : cards)
-        state.Waste[++state.WasteTop] = card(text);
+    for (auto text : cards) state.Waste[++state.WasteTop] = card(text);
 }
 
 void Table::setFoundation(int foundation, std::string_view top) {

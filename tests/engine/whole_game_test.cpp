@@ -17,8 +17,7 @@ using enginetest::Table;
 // hold the high cards with the smallest on top: every card can go straight up.
 engine::DeckOrder winnableDeck() {
     engine::DeckOrder deck{};
-    for (int m = 0; m < 28; ++m)
-        deck[m] = static_cast<CardCode>(51 - m);
+    for (int m = 0; m < 28; ++m) deck[m] = static_cast<CardCode>(51 - m);
     for (int triple = 0; triple < 8; ++triple) {
         deck[49 - 3 * triple] = static_cast<CardCode>(3 * triple);
         deck[50 - 3 * triple] = static_cast<CardCode>(3 * triple + 1);
@@ -33,8 +32,7 @@ struct Player {
     void release(int x, int y) { engine::LeftButtonRelease(t.state, t.settings, t.events, x, y); }
     int bottomY() const { return engine::SlotY(t.state, t.state.BaseRow) + 50; }
     void tick(int seconds) {
-        for (int i = 0; i < seconds; ++i)
-            engine::Timer2Timer(t.state, t.settings, t.events);
+        for (int i = 0; i < seconds; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
     }
 };
 
@@ -102,19 +100,16 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
         used[card(text)] = true;
     }
     for (int code = 0; code < 52; ++code) {
-        if (!used[code])
-            deck[next--] = static_cast<CardCode>(code);
+        if (!used[code]) deck[next--] = static_cast<CardCode>(code);
     }
     Table t;
     t.settings.setVariantSetting(2);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     engine::DealQuatroFrom(t.state, t.settings, t.events, deck);
 
-    for (int i = 0; i < 16; ++i)
-        t.clickGrid(i % 4, i / 4);
+    for (int i = 0; i < 16; ++i) t.clickGrid(i % 4, i / 4);
     ASSERT_EQ(t.state.QuatroPhase, 1) << engine::dumpQuatro(t.state);
-    const int pairs[][4] = {{0, 0, 1, 0}, {2, 0, 3, 0}, {0, 1, 1, 1},
-                            {3, 1, 0, 2}, {1, 2, 2, 2}, {0, 3, 1, 3}};
+    const int pairs[][4] = {{0, 0, 1, 0}, {2, 0, 3, 0}, {0, 1, 1, 1}, {3, 1, 0, 2}, {1, 2, 2, 2}, {0, 3, 1, 3}};
     for (const auto& pair : pairs) {
         t.clickGrid(pair[0], pair[1]);
         t.clickGrid(pair[2], pair[3]);

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: {
             // The last byte picks a work area, so strips of every shape are tried.
             const int workAreaWidth = size > 0 ? 20 + data[size - 1] * 8 : 1044;
-            const auto strip = cardset::LoadCardStrip(file.path(), workAreaWidth, 0x804010, size > 1 && (data[size - 2] & 1));
+            const auto strip =
+                cardset::LoadCardStrip(file.path(), workAreaWidth, 0x804010, size > 1 && (data[size - 2] & 1));
             require(strip.sheet.has_value() == isSet);
             break;
         }

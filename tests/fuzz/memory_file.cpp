@@ -16,4 +16,6 @@ MemoryFile::MemoryFile(const std::uint8_t* data, std::size_t size) : descriptor_
     path_ = "/proc/self/fd/" + std::to_string(descriptor_);
 }
 
-MemoryFile::~MemoryFile() { ::close(descriptor_); }
+MemoryFile::~MemoryFile() {
+    ::close(descriptor_);
+}

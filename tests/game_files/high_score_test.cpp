@@ -53,17 +53,17 @@ TEST(HighScoreTableTest, ResultsRankBelowHigherScoresAndAboveEqualScoresWithEqua
         std::optional<int> row;
     };
     const Case cases[] = {
-        {"320", "95", 1},     // between 350 and 300
-        {"20", "100", 9},     // equal to rank 10, equal time: takes its place
-        {"20", "99", 9},      // equal to rank 10, smaller time
-        {"20", "101", {}},    // equal to rank 10, larger time: below it, out
-        {"19", "1", {}},      // below every score
-        {"300", "19", 1},     // equal score, smaller time: above
-        {"300", "20", 1},     // equal score, equal time: above
-        {"300", "21", 2},     // equal score, larger time: below
-        {"351", "5000", 0},   // best score, whatever the time
-        {"-40", "3", {}},     // negative scores are numbers too
-        {"0320", "095", 1},   // the texts are kept as they stand
+        {"320", "95", 1},    // between 350 and 300
+        {"20", "100", 9},    // equal to rank 10, equal time: takes its place
+        {"20", "99", 9},     // equal to rank 10, smaller time
+        {"20", "101", {}},   // equal to rank 10, larger time: below it, out
+        {"19", "1", {}},     // below every score
+        {"300", "19", 1},    // equal score, smaller time: above
+        {"300", "20", 1},    // equal score, equal time: above
+        {"300", "21", 2},    // equal score, larger time: below
+        {"351", "5000", 0},  // best score, whatever the time
+        {"-40", "3", {}},    // negative scores are numbers too
+        {"0320", "095", 1},  // the texts are kept as they stand
     };
     for (const Case& c : cases) {
         HighScoreTable table = HighScoreTable::defaults();
@@ -124,9 +124,9 @@ TEST(HighScoreTableTest, LinesThatAreNotNumbersNeverOutrankAResultAndNoOtherRowI
         int row;
     };
     const Case cases[] = {
-        {12, "lots", "1", "1", 2},     // rank 3's score: any result goes above it
-        {25, "", "100", "999", 5},     // rank 6's time: an equal score goes above it
-        {29, "1:40", "20", "5000", 9}, // rank 10's time
+        {12, "lots", "1", "1", 2},      // rank 3's score: any result goes above it
+        {25, "", "100", "999", 5},      // rank 6's time: an equal score goes above it
+        {29, "1:40", "20", "5000", 9},  // rank 10's time
     };
     for (const Case& c : cases) {
         Lines lines = kDefaultLines;

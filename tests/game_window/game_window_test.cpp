@@ -20,7 +20,9 @@ namespace {
 constexpr std::time_t kKnownDeal = 1000000000;
 
 // Picture n of the test set is one flat colour, so a slot's pixels tell which picture it shows.
-std::uint32_t pictureColour(int picture) { return fixture::pcPrecision(0x203040u + static_cast<std::uint32_t>(picture) * 0x040302u); }
+std::uint32_t pictureColour(int picture) {
+    return fixture::pcPrecision(0x203040u + static_cast<std::uint32_t>(picture) * 0x040302u);
+}
 
 void writeCardSet(const QString& path) {
     std::vector<fixture::Picture> pictures;
@@ -100,9 +102,12 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<quint32>("tableColour");
         QTest::newRow("274") << 274 << QStringList() << quint32(0x104020);
-        QTest::newRow("273") << 273 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"} << quint32(0x804010);
-        QTest::newRow("275") << 275 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"} << quint32(0x804010);
-        QTest::newRow("none") << -1 << QStringList{"System error(2): Error opening VADIVEXA.INI file !!"} << quint32(0xD08622);
+        QTest::newRow("273") << 273 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"}
+                             << quint32(0x804010);
+        QTest::newRow("275") << 275 << QStringList{"System error(1): Error opening VADIVEXA.INI file !!"}
+                             << quint32(0x804010);
+        QTest::newRow("none") << -1 << QStringList{"System error(2): Error opening VADIVEXA.INI file !!"}
+                              << quint32(0xD08622);
     }
     void startsFromSettingsFilesOfEveryLength() {
         QFETCH(int, length);
@@ -120,7 +125,8 @@ private slots:
         engine::SettingsRecord options = window.model().settings;
         engine::RecordingEvents ignored;
         engine::DealKlondike(expected, options, ignored, kKnownDeal);
-        QVERIFY(std::equal(&expected.Tableau[0][0], &expected.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+        QVERIFY(
+            std::equal(&expected.Tableau[0][0], &expected.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
     }
 
     void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {
@@ -130,7 +136,8 @@ private slots:
         MainWindow window(environment());
         QVERIFY(window.action("Quatro1")->isChecked());
         QCOMPARE(window.model().settings.DragAndDrop(), 0);
-        for (const char* name : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"}) QVERIFY2(!window.action(name)->isEnabled(), name);
+        for (const char* name : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"})
+            QVERIFY2(!window.action(name)->isEnabled(), name);
         QVERIFY(window.statusBar()->isHidden());
     }
 
@@ -181,10 +188,11 @@ private slots:
         auto& state = window.model().state;
         const int topCode = state.Tableau[6][6];
         QVERIFY(topCode < 52);
-        QCOMPARE(seen(window, slotCentre(window, 6, 6)), pictureColour(topCode + 1));  // faces are pictures 1-52
-        QCOMPARE(seen(window, slotTop(window, 6, 0)), pictureColour(0));               // face-down: the back
+        QCOMPARE(seen(window, slotCentre(window, 6, 6)), pictureColour(topCode + 1));    // faces are pictures 1-52
+        QCOMPARE(seen(window, slotTop(window, 6, 0)), pictureColour(0));                 // face-down: the back
         QCOMPARE(seen(window, slotCentre(window, 0, state.BaseRow)), pictureColour(0));  // the stock
-        for (int k = 0; k < 4; ++k) QCOMPARE(seen(window, slotCentre(window, k + 3, state.BaseRow)), pictureColour(53 + k));
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(seen(window, slotCentre(window, k + 3, state.BaseRow)), pictureColour(53 + k));
         // The empty waste: the back's outer ring around a fill one shade lighter than the cloth.
         const QRect waste = window.table()->slotRect(1, state.BaseRow);
         QCOMPARE(seen(window, waste.center()), rgbOfPacked(0x104020 + 0x101010));
@@ -228,7 +236,8 @@ private slots:
         const auto pick = rgbOfPacked(window.model().settings.SelectColour());
         bool frameSeen = false;
         const QImage image = window.table()->grab().toImage();
-        for (int dy = 0; dy < 4 && !frameSeen; ++dy) frameSeen = (image.pixel(frame + QPoint(0, dy)) & 0xFFFFFF) == pick;
+        for (int dy = 0; dy < 4 && !frameSeen; ++dy)
+            frameSeen = (image.pixel(frame + QPoint(0, dy)) & 0xFFFFFF) == pick;
         QVERIFY(frameSeen);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 2, 2));
         QCOMPARE(int(state.Tableau[2][3]), 1 * 4 + 1);
@@ -249,8 +258,8 @@ private slots:
         QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 4, 4));
         QVERIFY(window.table()->dragging());
         QCOMPARE(int(state.Tableau[4][4]), int(engine::kNoCard));  // lifted while it moves
-        QMouseEvent move(QEvent::MouseMove, QPointF(slotCentre(window, 2, 3)), table->mapToGlobal(QPointF(slotCentre(window, 2, 3))),
-                         Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(slotCentre(window, 2, 3)),
+                         table->mapToGlobal(QPointF(slotCentre(window, 2, 3))), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(table, &move);
         QTest::mouseRelease(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
         QVERIFY(!window.table()->dragging());
@@ -325,7 +334,8 @@ private slots:
         window.action("Opencardset1")->trigger();
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
         QCOMPARE(window.model().pictures.colours().kind, '1');
-        QVERIFY(std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+        QVERIFY(
+            std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
         QCOMPARE(seen(window, slotCentre(window, 6, 6)), 0xFFFFFFu);
 
         // The set's own colours count only with "Amiga colors" on; a new background then
@@ -357,7 +367,8 @@ private slots:
         MainWindow window(environment());
         auto helpWindows = [] {
             int count = 0;
-            for (QWidget* widget : QApplication::topLevelWidgets()) count += widget->objectName() == "HelpWindow" && widget->isVisible();
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                count += widget->objectName() == "HelpWindow" && widget->isVisible();
             return count;
         };
         window.action("Help2")->trigger();

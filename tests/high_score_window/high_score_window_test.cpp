@@ -64,17 +64,17 @@ private slots:
 
         struct Place {
             const char* name;
-            int left;   // -1: right-aligned, `right` counts
+            int left;  // -1: right-aligned, `right` counts
             int right;
             int top;
             const char* text;
         };
         const Place places[] = {
-            {"Rank1", 56, -1, 66, "1."},        {"Rank10", 50, -1, 408, "10."},
-            {"Name1", 88, -1, 66, "VEXA"},      {"Name7", 88, -1, 293, "VEXA"},
+            {"Rank1", 56, -1, 66, "1."},          {"Rank10", 50, -1, 408, "10."},
+            {"Name1", 88, -1, 66, "VEXA"},        {"Name7", 88, -1, 293, "VEXA"},
             {"TimeCaption4", 205, -1, 180, "T:"}, {"ScoreCaption9", 255, -1, 369, "S:"},
-            {"Time1", -1, 239, 66, "10"},       {"Time10", -1, 239, 408, "100"},
-            {"score1", -1, 289, 66, "350"},     {"score6", -1, 289, 256, "100"},
+            {"Time1", -1, 239, 66, "10"},         {"Time10", -1, 239, 408, "100"},
+            {"score1", -1, 289, 66, "350"},       {"score6", -1, 289, 256, "100"},
         };
         for (const Place& p : places) {
             QLabel* l = label(window, p.name);
@@ -93,9 +93,8 @@ private slots:
 
     void theNameBoxesAreHiddenFixedPitchColouredAndTakeFifteenCharacters() {
         HighScore window(table_, start());
-        const QColor colours[] = {{125, 169, 196}, {125, 169, 196}, {145, 182, 204}, {145, 182, 204},
-                                  {145, 182, 204}, {186, 140, 135}, {186, 140, 135}, {186, 140, 135},
-                                  {186, 140, 135}, {186, 140, 135}};
+        const QColor colours[] = {{125, 169, 196}, {125, 169, 196}, {145, 182, 204}, {145, 182, 204}, {145, 182, 204},
+                                  {186, 140, 135}, {186, 140, 135}, {186, 140, 135}, {186, 140, 135}, {186, 140, 135}};
         const int tops[] = {64, 102, 140, 177, 216, 254, 291, 329, 368, 405};
         for (int row = 0; row < HighScoreTable::kRows; ++row) {
             QLineEdit* box = window.nameEdit(row);

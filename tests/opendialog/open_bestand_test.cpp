@@ -218,8 +218,9 @@ private slots:
                 if (how == 1) QTest::keyClick(files(dialog), Qt::Key_Return);
                 if (how == 2) {
                     QListWidget* list = files(dialog);
-                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                                       list->visualItemRect(list->findItems("b.vexa", Qt::MatchExactly).first()).center());
+                    QTest::mouseDClick(
+                        list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->findItems("b.vexa", Qt::MatchExactly).first()).center());
                 }
             },
             &closed);

@@ -17,9 +17,8 @@ namespace {
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vadi_platform_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("vadi_platform_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -68,7 +67,8 @@ using SaveFileTest = TempFolder;
 TEST_F(SaveFileTest, ReplacesTheOldFileWholeAndLeavesNoTemporaryFile) {
     write("Vadi.ini", "old contents that are longer");
     const std::string text = "new";
-    ASSERT_TRUE(platform::saveFileAtomically(path("Vadi.ini"), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    ASSERT_TRUE(platform::saveFileAtomically(path("Vadi.ini"),
+                                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
     EXPECT_EQ(read("Vadi.ini"), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }

@@ -4,15 +4,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/message.h"
-#include "platform/qt/help_window.h"
-#include "platform/jpeg_decoder.h"
-#include "platform/qt/message_box.h"
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QFile>
+#include "platform/jpeg_decoder.h"
+#include "platform/message.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/message_box.h"
 
 class PlatformQtTest : public QObject {
     Q_OBJECT
@@ -83,7 +83,8 @@ private slots:
         QVERIFY(!platform::decodeJpeg(bytes.first(bytes.size() / 2)));
         QVERIFY(!platform::decodeJpeg({}));
         QByteArray garbage(500, 'x');
-        QVERIFY(!platform::decodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(garbage.constData()), garbage.size())));
+        QVERIFY(!platform::decodeJpeg(
+            std::span(reinterpret_cast<const std::uint8_t*>(garbage.constData()), garbage.size())));
         QVERIFY(!platform::decodeJpeg(bytes, 100));
     }
 };

@@ -71,8 +71,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("otherPicture");
-        QTest::newRow("first block") << "Label1" << "Image3" << "Image2";
-        QTest::newRow("second block") << "Label6" << "Image2" << "Image3";
+        QTest::newRow("first block") << "Label1"
+                                     << "Image3"
+                                     << "Image2";
+        QTest::newRow("second block") << "Label6"
+                                      << "Image2"
+                                      << "Image3";
     }
     void aClickOnABlockTitleShowsItsPictureOverTheBlockAndAClickOnThePictureHidesIt() {
         QFETCH(QString, title);

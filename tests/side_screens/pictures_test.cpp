@@ -7,10 +7,18 @@
 
 namespace {
 
-bool isViolet(QRgb p) { return qRed(p) > 80 && qRed(p) < 170 && qGreen(p) < 80 && qBlue(p) > 110; }
-bool isRed(QRgb p) { return qRed(p) > 170 && qGreen(p) < 70 && qBlue(p) < 90; }
-bool isGreen(QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 10; }
-bool isWhite(QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 220; }
+bool isViolet(QRgb p) {
+    return qRed(p) > 80 && qRed(p) < 170 && qGreen(p) < 80 && qBlue(p) > 110;
+}
+bool isRed(QRgb p) {
+    return qRed(p) > 170 && qGreen(p) < 70 && qBlue(p) < 90;
+}
+bool isGreen(QRgb p) {
+    return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 10;
+}
+bool isWhite(QRgb p) {
+    return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 220;
+}
 
 int count(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
     int found = 0;
@@ -52,7 +60,8 @@ private slots:
     void endGamePictureHasRedWordsOnPinkInAVioletFrameAndAHintBottomRight() {
         const QImage picture = platform::embeddedPicture("endgame.jpg");
         for (const QPoint frame : {QPoint(3, 3), QPoint(296, 100), QPoint(150, 196)}) {
-            QVERIFY2(isViolet(picture.pixel(frame)), qPrintable(QString("frame at %1,%2").arg(frame.x()).arg(frame.y())));
+            QVERIFY2(isViolet(picture.pixel(frame)),
+                     qPrintable(QString("frame at %1,%2").arg(frame.x()).arg(frame.y())));
         }
         const QRgb field = picture.pixel(150, 75);
         QVERIFY(qRed(field) > 240 && qBlue(field) > qGreen(field) && qGreen(field) > 170);
@@ -69,7 +78,9 @@ private slots:
         QTest::addColumn<QColor>("boxColour");
         const int tops[] = {64, 102, 140, 177, 216, 254, 291, 329, 368, 405};
         for (int row = 0; row < 10; ++row) {
-            const QColor colour = row < 2 ? QColor(125, 169, 196) : row < 5 ? QColor(145, 182, 204) : QColor(186, 140, 135);
+            const QColor colour = row < 2   ? QColor(125, 169, 196)
+                                  : row < 5 ? QColor(145, 182, 204)
+                                            : QColor(186, 140, 135);
             QTest::newRow(qPrintable(QString("row %1").arg(row + 1))) << tops[row] << colour;
         }
     }
