@@ -19,16 +19,7 @@ Table quatroWith(const std::vector<std::string>& order) {
     t.settings.setVariantSetting(2);
     t.settings.setDragAndDrop(0);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-    engine::DeckOrder deck{};
-    std::vector<bool> used(52, false);
-    int next = 51;
-    for (const auto& text : order) {
-        deck[next--] = card(text);
-        used[card(text)] = true;
-    }
-    for (int code = 0; code < 52; ++code) {
-        if (!used[code]) deck[next--] = static_cast<CardCode>(code);
-    }
+    const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
     engine::DealQuatroFrom(t.state, t.settings, t.events, deck);
     return t;
 }

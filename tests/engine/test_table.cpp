@@ -31,6 +31,20 @@ CardCode card(std::string_view text) {
     return engine::cardOf(rankFromText(text.substr(0, text.size() - 1)), suitFromText(text.back()));
 }
 
+engine::DeckOrder quatroDeckTurning(const std::vector<std::string>& order) {
+    engine::DeckOrder deck{};
+    std::vector<bool> used(engine::kCardCount, false);
+    int next = engine::kCardCount - 1;
+    for (const auto& text : order) {
+        deck[next--] = card(text);
+        used[card(text)] = true;
+    }
+    for (int code = 0; code < engine::kCardCount; ++code) {
+        if (!used[code]) deck[next--] = static_cast<CardCode>(code);
+    }
+    return deck;
+}
+
 Table::Table() {
     settings.setOptionDefaults(engine::SettingsRecord::kTableColourNoFile);
     settings.setDragAndDrop(0);

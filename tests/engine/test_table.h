@@ -14,6 +14,10 @@ using engine::CardCode;
 // "10H", "AS", "KD" a face-up card; "[7C]" face down; "--" empty.
 CardCode card(std::string_view text);
 
+// A deck whose Quatro stock turns `order` first (the first listed comes into hand first),
+// then every other card.
+engine::DeckOrder quatroDeckTurning(const std::vector<std::string>& order);
+
 struct Table {
     engine::GameState state;
     engine::SettingsRecord settings;

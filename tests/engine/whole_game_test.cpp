@@ -92,16 +92,7 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
     const std::vector<std::string> order = {"4C", "6D",  "5C", "5D", "AC", "9D", "10C", "2C", "8D", "3C",
                                             "7D", "10D", "2D", "8C", "3D", "7C", "KC",  "QC", "JC", "KD",
                                             "QD", "JD",  "KH", "QH", "JH", "KS", "QS",  "JS"};
-    engine::DeckOrder deck{};
-    std::vector<bool> used(52, false);
-    int next = 51;
-    for (const auto& text : order) {
-        deck[next--] = card(text);
-        used[card(text)] = true;
-    }
-    for (int code = 0; code < 52; ++code) {
-        if (!used[code]) deck[next--] = static_cast<CardCode>(code);
-    }
+    const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
     Table t;
     t.settings.setVariantSetting(2);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
