@@ -3,6 +3,7 @@
 
 #include "game/engine/deal.h"
 #include "game/engine/options.h"
+#include "game/engine/pick.h"
 #include "game/engine/rules_internal.h"
 
 namespace engine {
@@ -68,23 +69,27 @@ void dealQuatroPiles(GameState& state) {
 }  // namespace
 
 void DealKlondike(GameState& state, SettingsRecord& settings, TableEvents& events, std::time_t now) {
+    EndPendingPick(state, settings, events);
     resetScoring(state, settings, events);
     ShuffleDeck(state, now);
     dealKlondikePiles(state);
 }
 
-void DealQuatro(GameState& state, SettingsRecord&, TableEvents&, std::time_t now) {
+void DealQuatro(GameState& state, SettingsRecord& settings, TableEvents& events, std::time_t now) {
+    EndPendingPick(state, settings, events);
     ShuffleDeck(state, now);
     dealQuatroPiles(state);
 }
 
 void DealKlondikeFrom(GameState& state, SettingsRecord& settings, TableEvents& events, const DeckOrder& deck) {
+    EndPendingPick(state, settings, events);
     resetScoring(state, settings, events);
     std::copy(deck.begin(), deck.end(), state.Deck);
     dealKlondikePiles(state);
 }
 
-void DealQuatroFrom(GameState& state, SettingsRecord&, TableEvents&, const DeckOrder& deck) {
+void DealQuatroFrom(GameState& state, SettingsRecord& settings, TableEvents& events, const DeckOrder& deck) {
+    EndPendingPick(state, settings, events);
     std::copy(deck.begin(), deck.end(), state.Deck);
     dealQuatroPiles(state);
 }

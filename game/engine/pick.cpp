@@ -22,10 +22,10 @@ void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, i
         } else {
             state.DragActive = 1;
         }
-    } else {
-        events.showPick(column, row, count);
     }
+    // The window frames the pick from the state, so the frame is stored before it is shown.
     state.SelectFrame = {column, row, count};
+    if (!dragging(settings)) events.showPick(column, row, count);
 }
 
 void HidePick(GameState& state, SettingsRecord& settings, TableEvents& events) {
@@ -40,6 +40,10 @@ void CancelPick(GameState& state, SettingsRecord& settings, TableEvents& events)
     state.SelectState = 0;
     state.HardMoveAllowed = '0';
     HidePick(state, settings, events);
+}
+
+void EndPendingPick(GameState& state, SettingsRecord& settings, TableEvents& events) {
+    if (state.SelectState != 0 || state.HardMoveAllowed == '1') CancelPick(state, settings, events);
 }
 
 }  // namespace engine

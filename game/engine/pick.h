@@ -13,5 +13,7 @@ void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, i
 void HidePick(GameState& state, SettingsRecord& settings, TableEvents& events);
 // Drops any pick: nothing selected, no Hard move allowed, frame hidden.
 void CancelPick(GameState& state, SettingsRecord& settings, TableEvents& events);
+// A Klondike pick or a marked Quatro card ends with the game it was made in.
+void EndPendingPick(GameState& state, SettingsRecord& settings, TableEvents& events);
 
 }  // namespace engine

@@ -59,6 +59,8 @@ void EndGame::FormActivate() {
     ++timesPlayed_;
 }
 
+void EndGame::reject() {}
+
 void EndGame::Image1Click() {
     accept();
 }

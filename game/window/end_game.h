@@ -18,6 +18,9 @@ public:
     // How often the sound has been started, for the tests.
     int timesPlayed() const { return timesPlayed_; }
 
+    // Only a click closes the screen: Escape and the window manager's close end up here.
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

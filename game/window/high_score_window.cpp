@@ -1,6 +1,9 @@
 #include "game/window/high_score_window.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,11 +25,12 @@ constexpr int kRankLeft = 56;
 constexpr int kTenthRankLeft = 50;
 constexpr int kNameLeft = 88;
 constexpr int kTimeCaptionLeft = 205;
-constexpr int kTimeRight = 239;
 constexpr int kScoreCaptionLeft = 255;
-constexpr int kScoreRight = 289;
-constexpr int kValueWidth = 30;
-constexpr int kCaptionWidth = 14;
+// Inside the frame of the row panels of the picture.
+constexpr int kPanelInnerRight = 309;
+constexpr int kValueGap = 2;
+// The longest value a row must show whole, in its widest characters.
+constexpr char16_t kWidestValue[] = u"-00000";
 constexpr QSize kNameEditSize(110, 18);
 constexpr int kNameLength = 15;
 
@@ -49,6 +53,18 @@ QFont labelFont(bool bold) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(12);
     font.setBold(bold);
+    return font;
+}
+
+// The captions leave a value little room: the font shrinks, narrowed where the family has
+// a condensed face, until six characters fit the narrower of the two value boxes.
+QFont valueFont(int boxWidth) {
+    QFont font = labelFont(false);
+    font.setStretch(QFont::Condensed);
+    for (int size = 12; size > 7; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(QString::fromUtf16(kWidestValue)) <= boxWidth) break;
+    }
     return font;
 }
 
@@ -95,12 +111,22 @@ void HighScore::createLabels(int row) {
     place("Rank" + number, number + ".", QRect(rankLeft, top, kNameLeft - rankLeft, kLabelHeight), Qt::AlignLeft, true);
     Name_[static_cast<std::size_t>(row)] =
         place("Name" + number, {}, QRect(kNameLeft, top, kNameEditSize.width(), kLabelHeight), Qt::AlignLeft);
-    place("TimeCaption" + number, "T:", QRect(kTimeCaptionLeft, top, kCaptionWidth, kLabelHeight), Qt::AlignLeft);
-    Time_[static_cast<std::size_t>(row)] =
-        place("Time" + number, {}, QRect(kTimeRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
-    place("ScoreCaption" + number, "S:", QRect(kScoreCaptionLeft, top, kCaptionWidth, kLabelHeight), Qt::AlignLeft);
-    score_[static_cast<std::size_t>(row)] =
-        place("score" + number, {}, QRect(kScoreRight - kValueWidth, top, kValueWidth, kLabelHeight), Qt::AlignRight);
+    // Each value starts just after its caption and ends before the next caption or the
+    // panel's edge; a longer value is cut at its box, never drawn over a caption.
+    const QFontMetrics captions(labelFont(false));
+    const int captionWidth = std::max(captions.horizontalAdvance("T:"), captions.horizontalAdvance("S:"));
+    const int timeLeft = kTimeCaptionLeft + captionWidth + kValueGap;
+    const int scoreLeft = kScoreCaptionLeft + captionWidth + kValueGap;
+    const int timeWidth = kScoreCaptionLeft - kValueGap - timeLeft;
+    const int scoreWidth = kPanelInnerRight - scoreLeft;
+    const QFont valueText = valueFont(std::min(timeWidth, scoreWidth));
+    const auto at = static_cast<std::size_t>(row);
+    place("TimeCaption" + number, "T:", QRect(kTimeCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft);
+    Time_[at] = place("Time" + number, {}, QRect(timeLeft, top, timeWidth, kLabelHeight), Qt::AlignLeft);
+    Time_[at]->setFont(valueText);
+    place("ScoreCaption" + number, "S:", QRect(kScoreCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft);
+    score_[at] = place("score" + number, {}, QRect(scoreLeft, top, scoreWidth, kLabelHeight), Qt::AlignLeft);
+    score_[at]->setFont(valueText);
 }
 
 void HighScore::createNameEdit(int row) {

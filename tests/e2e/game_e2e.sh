@@ -65,4 +65,14 @@ read -r moved_x moved_y < <(find_card 10 "$((X + 350))" "$top" 110 300)
 [ "$moved_x" -eq $((X + 5 + 4 * 90)) ] && [ "$moved_y" -eq $((top + 5 + 5 * 15)) ] ||
   { echo "the Two did not land on the Three" >&2; exit 1; }
 find_card 10 "$((X + 170))" "$top" 110 200 >/dev/null 2>&1 && { echo "pile 2 still shows the Two" >&2; exit 1; }
+
+# Card select: Options > Drag 'n drop off, then one click on the Five of clubs must frame it
+# in the pick colour (0x1020A0 as red + 256 green + 65536 blue).
+xdotool key --window "$window" alt+o d
+sleep 0.3
+xdotool mousemove $((five_x + 40)) $((five_y + 60)) click 1
+sleep 0.5
+import -window root "$work/screen.png"
+frame_pixels=$(convert "$work/screen.png" -crop "6x130+$((five_x - 4))+$five_y" +repage txt:- | grep -ci '#A02010' || true)
+[ "$frame_pixels" -gt 20 ] || { echo "the picked Five shows no frame ($frame_pixels pixels)" >&2; exit 1; }
 echo "1 passed, 0 failed"

@@ -127,6 +127,15 @@ TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
 }
 
+TEST(QuatroPairing, ANewDealDropsTheMark) {
+    Table t = fullGrid(kPairable);
+    t.clickGrid(0, 0);
+    t.events.clear();
+    engine::Restart1Click(t.state, t.settings, t.events, 1000000000);
+    EXPECT_EQ(t.events.lines().front(), "hide pick");
+    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+}
+
 TEST(QuatroPairing, AJackClickedWhileANineIsMarkedIsIllegal) {
     Table t = quatroWith({"9C", "JC"});  // then Aces, Twos, Threes and Fours
     t.clickGrid(1, 1);

@@ -111,7 +111,7 @@ TEST(DealKlondike, ResetsScoringClearsThePickAndStopsTheClock) {
         t.state.HardMoveAllowed = '1';
         engine::DealKlondike(t.state, t.settings, t.events, 5);
         EXPECT_EQ(t.events.lines(),
-                  (std::vector<std::string>{std::string("score ") + c.score, "time 0", "stop clock"}));
+                  (std::vector<std::string>{"hide pick", std::string("score ") + c.score, "time 0", "stop clock"}));
         EXPECT_EQ(std::to_string(t.state.Score), c.score);
         EXPECT_EQ(t.state.HighScoreEligible, c.eligible) << c.level << int(c.timed);
         EXPECT_EQ(t.state.ElapsedSeconds, 0);

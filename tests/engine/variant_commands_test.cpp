@@ -87,6 +87,7 @@ TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
     ASSERT_EQ(t.state.SelectState, 1);
     t.events.clear();
     engine::Restart1Click(t.state, t.settings, t.events, 1000000000);
+    EXPECT_EQ(t.events.lines().front(), "hide pick");
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.Tableau[0][0], 41);  // the same second deals the same cards
     EXPECT_EQ(t.events.lines().back(), "invalidate all");

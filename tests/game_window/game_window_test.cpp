@@ -64,6 +64,13 @@ std::uint32_t seen(MainWindow& window, const QPoint& at) {
     return image.pixel(at) & 0xFFFFFF;
 }
 
+// What the window shows now: only what it repainted by itself since it was first shown,
+// never a repaint made for the test.
+QImage onScreen(MainWindow& window) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
 std::uint32_t rgbOfPacked(std::uint32_t packed) {
     return (packed & 0xFF) << 16 | (packed & 0xFF00) | (packed >> 16 & 0xFF);
 }
@@ -77,6 +84,25 @@ class GameWindowTest : public QObject {
     QString previous_;
 
     QString file(const QString& name) const { return folder_->filePath(name); }
+    // Pixels of the pick colour in the band where the frame's left side runs beside a slot.
+    static int pickPixelsBeside(MainWindow& window, const QImage& shown, int column, int row) {
+        const QRect slot = window.table()->slotRect(column, row);
+        const auto pick = rgbOfPacked(window.model().settings.SelectColour());
+        int count = 0;
+        for (int y = slot.top(); y < slot.bottom(); ++y) {
+            for (int x = slot.left() - 3; x <= slot.left() + 1; ++x) {
+                const QPoint at = window.table()->mapTo(&window, QPoint(x, y));
+                count += (shown.pixel(at) & 0xFFFFFF) == pick;
+            }
+        }
+        return count;
+    }
+    static void showAndSettle(MainWindow& window) {
+        window.resize(700, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
     QPoint slotCentre(MainWindow& window, int column, int row) const {
         return window.table()->slotRect(column, row).center();
     }
@@ -244,6 +270,71 @@ private slots:
         QCOMPARE(int(state.Tableau[4][4]), int(engine::kNoCard));
         QVERIFY(!window.table()->pickShown());
         QCOMPARE(seen(window, slotCentre(window, 2, 3)), pictureColour(1 * 4 + 1 + 1));
+    }
+
+    void everyPickShowsItsFrameFromTheClickAlone() {
+        auto record = usualSettings();
+        record.setDragAndDrop(0);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        showAndSettle(window);
+        QCOMPARE(pickPixelsBeside(window, onScreen(window), 6, 6), 0);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 6, 6));
+        QVERIFY(pickPixelsBeside(window, onScreen(window), 6, 6) > 0);
+        QTest::mouseClick(window.table(), Qt::RightButton, {}, slotCentre(window, 6, 6));
+        QCOMPARE(pickPixelsBeside(window, onScreen(window), 6, 6), 0);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 3, 3));
+        const QImage shown = onScreen(window);
+        QVERIFY(pickPixelsBeside(window, shown, 3, 3) > 0);
+        QCOMPARE(pickPixelsBeside(window, shown, 6, 6), 0);
+    }
+
+    void aMarkedQuatroCardShowsItsFrameFromTheClickAlone() {
+        auto record = usualSettings();
+        record.setVariantSetting(2);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        auto& state = window.model().state;
+        // A full grid without face cards: pairing has begun.
+        for (int cell = 0; cell < 16; ++cell) state.Tableau[cell % 4][cell / 4] = static_cast<engine::CardCode>(cell);
+        state.PlacedCount = 16;
+        state.QuatroPhase = 1;
+        showAndSettle(window);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 3, 1));
+        QCOMPARE(state.HardMoveAllowed, '1');
+        QVERIFY(pickPixelsBeside(window, onScreen(window), 3, 1) > 0);
+    }
+
+    void aRestartShowsNoFrameOfAnEarlierPick_data() {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("Klondike") << 1;
+        QTest::newRow("Quatro") << 2;
+    }
+    void aRestartShowsNoFrameOfAnEarlierPick() {
+        QFETCH(int, variant);
+        auto record = usualSettings();
+        record.setDragAndDrop(0);
+        record.setVariantSetting(static_cast<std::uint8_t>(variant));
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment());
+        auto& state = window.model().state;
+        const bool klondike = variant == 1;
+        if (!klondike) {
+            for (int cell = 0; cell < 16; ++cell)
+                state.Tableau[cell % 4][cell / 4] = static_cast<engine::CardCode>(cell);
+            state.PlacedCount = 16;
+            state.QuatroPhase = 1;
+        }
+        const int column = klondike ? 6 : 3;
+        const int row = klondike ? 6 : 1;
+        showAndSettle(window);
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, column, row));
+        QVERIFY(pickPixelsBeside(window, onScreen(window), column, row) > 0);
+        window.action("Restart1")->trigger();
+        QVERIFY(!window.table()->pickShown());
+        QCOMPARE(pickPixelsBeside(window, onScreen(window), column, row), 0);
+        window.table()->repaint();
+        QCOMPARE(pickPixelsBeside(window, onScreen(window), column, row), 0);
     }
 
     void dragAndDropMovesCardsAndSoundsOncePerDrag() {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "game/files/high_score_table.h"
 #include "game/window/high_score_window.h"
@@ -70,11 +71,8 @@ private slots:
             const char* text;
         };
         const Place places[] = {
-            {"Rank1", 56, -1, 66, "1."},          {"Rank10", 50, -1, 408, "10."},
-            {"Name1", 88, -1, 66, "VEXA"},        {"Name7", 88, -1, 293, "VEXA"},
-            {"TimeCaption4", 205, -1, 180, "T:"}, {"ScoreCaption9", 255, -1, 369, "S:"},
-            {"Time1", -1, 239, 66, "10"},         {"Time10", -1, 239, 408, "100"},
-            {"score1", -1, 289, 66, "350"},       {"score6", -1, 289, 256, "100"},
+            {"Rank1", 56, -1, 66, "1."},    {"Rank10", 50, -1, 408, "10."},       {"Name1", 88, -1, 66, "VEXA"},
+            {"Name7", 88, -1, 293, "VEXA"}, {"TimeCaption4", 205, -1, 180, "T:"}, {"ScoreCaption9", 255, -1, 369, "S:"},
         };
         for (const Place& p : places) {
             QLabel* l = label(window, p.name);
@@ -89,6 +87,54 @@ private slots:
             }
         }
         QVERIFY(label(window, "Rank3")->font().bold());
+    }
+
+    // Whatever the file holds, each value is drawn inside its own box: six characters whole
+    // and clear of the captions, anything longer cut at the box.
+    void everyValueStaysInItsOwnBoxClearOfTheCaptions_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("three digits") << "613";
+        QTest::newRow("negative") << "-100";
+        QTest::newRow("not a number") << "none";
+        QTest::newRow("six characters") << "-99999";
+        QTest::newRow("ten thousand characters") << QString(10000, 'W');
+    }
+    void everyValueStaysInItsOwnBoxClearOfTheCaptions() {
+        QFETCH(QString, value);
+        std::vector<std::string> emptyValues(HighScoreTable::kLines), filled(HighScoreTable::kLines);
+        for (int line = 0; line < HighScoreTable::kLines; ++line) filled[line] = value.toStdString();
+        auto emptyTable = HighScoreTable::fromLines(emptyValues);
+        auto filledTable = HighScoreTable::fromLines(filled);
+        HighScore before(emptyTable, start());
+        HighScore after(filledTable, start());
+        const QImage blank = before.grab().toImage();
+        const QImage shown = after.grab().toImage();
+        for (int row = 1; row <= HighScoreTable::kRows; ++row) {
+            const QString n = QString::number(row);
+            const QRect boxes[] = {label(after, "Name" + n)->geometry(), label(after, "Time" + n)->geometry(),
+                                   label(after, "score" + n)->geometry()};
+            for (const char* caption : {"Rank", "TimeCaption", "ScoreCaption"}) {
+                const QRect box = label(after, caption + n)->geometry();
+                for (const QRect& value : boxes) QVERIFY2(!box.intersects(value), qPrintable(caption + n));
+            }
+            int drawn = 0;
+            for (int y = boxes[0].top() - 4; y <= boxes[0].bottom() + 4; ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) == blank.pixel(x, y)) continue;
+                    ++drawn;
+                    const bool inABox = std::any_of(std::begin(boxes), std::end(boxes),
+                                                    [&](const QRect& box) { return box.contains(x, y); });
+                    QVERIFY2(inABox, qPrintable(QString("row %1 drawn at %2, %3").arg(row).arg(x).arg(y)));
+                }
+            }
+            QVERIFY(drawn > 0);
+        }
+        if (value.size() <= 6) {
+            for (const char* name : {"Time10", "score10"}) {
+                QLabel* box = label(after, name);
+                QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(value) <= box->width(), name);
+            }
+        }
     }
 
     void theNameBoxesAreHiddenFixedPitchColouredAndTakeFifteenCharacters() {

@@ -42,12 +42,27 @@ private slots:
         QCOMPARE(window.timesPlayed(), 2);
     }
 
+    void noKeyAndNoCloseRequestEndsTheShowing() {
+        platform::WavPlayer player;
+        game::EndGame window(player, "vadi_2.wav");
+        bool stillShownAfterKeys = false;
+        QTimer::singleShot(0, [&] {
+            for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+                QTest::keyClick(&window, static_cast<Qt::Key>(key));
+            window.close();
+            stillShownAfterKeys = window.isVisible();
+            QTest::mouseClick(window.findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(150, 100));
+        });
+        QCOMPARE(window.exec(), int(QDialog::Accepted));
+        QVERIFY(stillShownAfterKeys);
+    }
+
     void isCentredOnTheScreen() {
         platform::WavPlayer player;
         game::EndGame window(player, "vadi_2.wav");
         window.show();
         QCOMPARE(window.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
-        window.close();
+        window.hide();
     }
 };
 
