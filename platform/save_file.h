@@ -1,7 +1,8 @@
 #pragma once
 // Writes a whole file so that a failure never leaves a half-written file in place of
 // the old one: the bytes go to a temporary file in the same folder, which is then
-// renamed over the target.
+// renamed over the target. A symbolic link is written through: the file it names is
+// replaced, the link stays.
 #include <cstdint>
 #include <span>
 #include <string>

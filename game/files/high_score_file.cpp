@@ -5,6 +5,13 @@
 #include "platform/save_file.h"
 
 namespace game {
+namespace {
+
+// Thirty lines of names and numbers need a few hundred bytes. Whatever a damaged or hostile
+// file holds past this is never read: it could cost the start any amount of time and memory.
+constexpr std::size_t kReadLimit = 64 * 1024;
+
+}  // namespace
 
 std::vector<std::string> highScoreLines(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::string> lines;
@@ -26,9 +33,13 @@ std::vector<std::string> highScoreLines(const std::vector<std::uint8_t>& bytes) 
 HighScoreTable LoadHighScores(const StartupFolder& folder) {
     const auto file = platform::InputFile::open(folder.existingDataFile(kHighScoreFileName));
     if (!file) return HighScoreTable::defaults();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->length()));
+    const bool cut = file->length() > kReadLimit;
+    std::vector<std::uint8_t> bytes(cut ? kReadLimit : static_cast<std::size_t>(file->length()));
     bytes.resize(file->readAt(0, bytes.size(), bytes.data()));
-    return HighScoreTable::fromLines(highScoreLines(bytes));
+    auto lines = highScoreLines(bytes);
+    // The line the limit cut through is dropped rather than kept in part.
+    if (cut && !lines.empty() && bytes.back() != '\n' && bytes.back() != '\r') lines.pop_back();
+    return HighScoreTable::fromLines(std::move(lines));
 }
 
 bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder) {

@@ -13,7 +13,8 @@ namespace game {
 inline constexpr const char* kHighScoreFileName = "Highscore.ini";
 
 // The table from the file in the start folder; the default table when there is no file or
-// it cannot be read. Writes nothing.
+// it cannot be read. Only the first 64 KiB are read, so the lines past them are not kept
+// (a real table is a few hundred bytes). Writes nothing.
 HighScoreTable LoadHighScores(const StartupFolder& folder);
 
 // The lines of the file's bytes: a line ends at CR, LF or CR LF.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <random>
 
 #include "cardset/cardset.h"
@@ -123,6 +125,30 @@ TEST(HostileCardSets, RandomAndCorruptedBytesNeverBreakTheLoaders) {
         }
         EXPECT_EQ(loaded.sheet.kind, loaded.strip.kind);
     }
+}
+
+// What a player may pick by mistake: a folder, a named pipe, an empty file and a sparse
+// file of 2 GB. None waits or reads more than a set can hold, and none gives a picture.
+TEST(HostileCardSets, WhatIsNoCardSetFileGivesNoPictureAtOnce) {
+    const fixture::TempPath path("not a set.vxc");
+    const auto loadsNothing = [&](const char* what) {
+        const Loaded loaded{cardset::LoadCardSheet(path.str()), cardset::LoadCardStrip(path.str(), 1044, 0, true),
+                            cardset::LoadCardPreview(path.str()), cardset::ReadCardSetInfo(path.str())};
+        EXPECT_FALSE(loaded.sheet.sheet) << what;
+        EXPECT_FALSE(loaded.strip.sheet) << what;
+        EXPECT_FALSE(loaded.preview) << what;
+        EXPECT_EQ(loaded.info.kind, cardset::kInfoKindNone) << what;
+    };
+    std::filesystem::create_directory(path.str());
+    loadsNothing("a folder");
+    std::filesystem::remove(path.str());
+    ASSERT_EQ(::mkfifo(path.str().c_str(), 0600), 0);
+    loadsNothing("a named pipe");
+    std::filesystem::remove(path.str());
+    fixture::writeFile(path.str(), {});
+    loadsNothing("an empty file");
+    std::filesystem::resize_file(path.str(), 2ull << 30);
+    loadsNothing("2 GB of zeros");
 }
 
 }  // namespace

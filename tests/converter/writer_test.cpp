@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "conversion_run.h"
 #include "converter/core/card_set_layout.h"
+#include "platform/save_fault.h"
 #include "temp_folder.h"
 
 using bmp_fixture::Bytes;
@@ -110,23 +112,33 @@ TEST_P(EveryWriter, WritesTheWholeSeriesWithItsHeader) {
     }
 }
 
-TEST_P(EveryWriter, StopsAtAMissingPictureAndStillWritesTheFullLength) {
+// A picture that is gone, or that is a named pipe or a folder, is one that cannot be
+// opened: nothing waits for it.
+TEST_P(EveryWriter, StopsAtAPictureThatCannotBeOpenedAndStillWritesTheFullLength) {
     const WriterFacts& facts = GetParam();
-    bmp_fixture::TempFolder folder;
-    const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
-    std::filesystem::remove(folder.file("deck23.bmp"));
-    converter::Converter converter;
-    const auto run = bmp_fixture::runConversion(converter, first, facts.kind, {}, folder.str());
+    for (const std::string standIn : {"nothing", "a named pipe", "a folder"}) {
+        SCOPED_TRACE(standIn);
+        bmp_fixture::TempFolder folder;
+        const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
+        const std::string picture = folder.file("deck23.bmp");
+        std::filesystem::remove(picture);
+        if (standIn == "a named pipe") {
+            ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
+        }
+        if (standIn == "a folder") std::filesystem::create_directory(picture);
+        converter::Converter converter;
+        const auto run = bmp_fixture::runConversion(converter, first, facts.kind, {}, folder.str());
 
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].text, "Error opening BMP file !!");
-    EXPECT_EQ(run.messages[0].caption, folder.file("deck23.bmp"));
-    EXPECT_EQ(run.result.picturesConverted, 23);
-    EXPECT_EQ(run.progress.size(), 25u);  // 1 to 24, then 0
-    EXPECT_EQ(run.progress[23], 24);
-    ASSERT_EQ(run.file.size(), facts.length);
-    EXPECT_FALSE(allZero(recordOf(run.file, facts.kind, 22)));
-    for (int k = 23; k < 57; ++k) EXPECT_TRUE(allZero(recordOf(run.file, facts.kind, k))) << k;
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_EQ(run.messages[0].text, "Error opening BMP file !!");
+        EXPECT_EQ(run.messages[0].caption, picture);
+        EXPECT_EQ(run.result.picturesConverted, 23);
+        EXPECT_EQ(run.progress.size(), 25u);  // 1 to 24, then 0
+        EXPECT_EQ(run.progress[23], 24);
+        ASSERT_EQ(run.file.size(), facts.length);
+        EXPECT_FALSE(allZero(recordOf(run.file, facts.kind, 22)));
+        for (int k = 23; k < 57; ++k) EXPECT_TRUE(allZero(recordOf(run.file, facts.kind, k))) << k;
+    }
 }
 
 TEST_P(EveryWriter, RefusesAPictureOfTheWrongKind) {
@@ -329,6 +341,27 @@ TEST(Writer, ReportsAnOutputThatCannotBeCreatedAndLeavesTheOldFile) {
     ASSERT_EQ(blocked.messages.size(), 1u);
     EXPECT_EQ(blocked.messages[0].text, "Error opening vxc file !!");
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("out/cardset.vxc")));
+}
+
+TEST(Writer, AFailureAtAnyStepOfTheSaveKeepsTheOlderCardSet) {
+    bmp_fixture::TempFolder folder;
+    const Bytes older(10, 0xAB);
+    bmp_fixture::writeFile(folder.file("cardset.vxc"), older);
+    const std::string first =
+        bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(WriterKind::DirectCopy));
+    converter::Converter converter;
+    for (const auto step : {platform::SaveStep::ReadPermissions, platform::SaveStep::CreateTemporary,
+                            platform::SaveStep::Write, platform::SaveStep::Sync, platform::SaveStep::Rename}) {
+        platform::SaveFault fault(step);
+        const auto run = bmp_fixture::runConversion(converter, first, WriterKind::DirectCopy, {}, folder.str());
+        EXPECT_FALSE(run.result.fileWritten);
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_EQ(run.messages[0].text, "Error writing vxc file !!");
+        EXPECT_EQ(run.file, older);
+    }
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.str())) ++entries;
+    EXPECT_EQ(entries, 58u);
 }
 
 TEST(Writer, ReplacesAnOlderCardSet) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -255,6 +256,31 @@ TEST_F(HighScoreFileTest, TheFileIsFoundWithoutRegardToCaseAndItsLinesAreKeptWho
 
 TEST_F(HighScoreFileTest, AnEmptyFileGivesTheDefaultTable) {
     writeText("Highscore.ini", "");
+    EXPECT_EQ(game::LoadHighScores(startFolder()).lines(), kDefaultLines);
+}
+
+// A sparse file of 2 GB, a pipe and a file of binary bytes: the start neither waits nor
+// reads what the table cannot use, and ranking still works on what was read.
+TEST_F(HighScoreFileTest, HostileFilesCostNoMoreThanTheirFirstBytes) {
+    writeText("Highscore.ini", crLfText(kDefaultLines));
+    fs::resize_file(folder_ / "Highscore.ini", 2ull << 30);
+    HighScoreTable huge = game::LoadHighScores(startFolder());
+    EXPECT_EQ(huge.lines(), kDefaultLines) << "the endless last line is cut off whole";
+
+    Lines many = kDefaultLines;
+    for (int i = 0; i < 10000; ++i) many.push_back(std::to_string(i));
+    writeText("Highscore.ini", crLfText(many));
+    EXPECT_EQ(game::LoadHighScores(startFolder()).lines(), many);
+
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 37 % 256);
+    writeText("Highscore.ini", binary);
+    HighScoreTable damaged = game::LoadHighScores(startFolder());
+    EXPECT_GE(damaged.lines().size(), 30u);
+    damaged.RankGameResult("320", "95");
+
+    fs::remove(folder_ / "Highscore.ini");
+    ASSERT_EQ(::mkfifo((folder_ / "Highscore.ini").c_str(), 0600), 0);
     EXPECT_EQ(game::LoadHighScores(startFolder()).lines(), kDefaultLines);
 }
 

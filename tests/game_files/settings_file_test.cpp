@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,13 +68,15 @@ TEST_F(SettingsFileTest, TheFileNameIsMatchedWithoutRegardToCase) {
 TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
     struct Case {
         const char* name;
-        int length;  // -1: no file
+        int length;  // -1: no file, -2: a named pipe, -3: a folder
         const char* caption;
         std::uint32_t tableColour;
         const char* defaultName;
     };
     const Case cases[] = {
         {"missing", -1, "System error(2)", 0xD08622, "Harrow.vxc"},
+        {"a named pipe", -2, "System error(2)", 0xD08622, "Harrow.vxc"},
+        {"a folder", -3, "System error(2)", 0xD08622, "Harrow.vxc"},
         {"short", 273, "System error(1)", 0x804010, "harrow.vxc"},
         {"long", 275, "System error(1)", 0x804010, "harrow.vxc"},
         {"empty", 0, "System error(1)", 0x804010, "harrow.vxc"},
@@ -82,6 +85,10 @@ TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
         for (bool withDefaultSet : {false, true}) {
             fs::remove("Vadi.ini");
             fs::remove("HARROW.vxc");
+            if (c.length == -2) {
+                ASSERT_EQ(::mkfifo("Vadi.ini", 0600), 0);
+            }
+            if (c.length == -3) fs::create_directory("Vadi.ini");
             if (c.length >= 0) {
                 auto bytes = savedRecord();
                 bytes.resize(static_cast<std::size_t>(c.length), 0x41);

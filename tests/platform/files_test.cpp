@@ -8,6 +8,7 @@
 
 #include "platform/find_file.h"
 #include "platform/input_file.h"
+#include "platform/save_fault.h"
 #include "platform/save_file.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,14 @@ TEST_F(InputFileTest, RefusesMissingFilesAndFolders) {
     EXPECT_FALSE(platform::readFileStart(path("folder"), 100));
 }
 
+// A named pipe would wait for a writer; a device may wait for its medium.
+TEST_F(InputFileTest, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(platform::InputFile::open(path("pipe")));
+    EXPECT_FALSE(platform::readFileStart(path("pipe"), 100));
+    EXPECT_FALSE(platform::InputFile::open("/dev/null"));
+}
+
 TEST_F(InputFileTest, ReadFileStartTakesAtMostTheLimit) {
     write("a.bin", "0123456789");
     EXPECT_EQ(platform::readFileStart(path("a.bin"), 4)->size(), 4u);
@@ -83,18 +92,44 @@ TEST_F(SaveFileTest, KeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
-TEST_F(SaveFileTest, AFailedSaveKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        // root writes into read-only folders; a missing folder fails for everybody
-        const std::uint8_t byte = 'y';
-        EXPECT_FALSE(platform::saveFileAtomically(path("no/such/folder/file"), {&byte, 1}));
-        return;
-    }
+class SaveStepTest : public TempFolder, public ::testing::WithParamInterface<platform::SaveStep> {};
+
+TEST_P(SaveStepTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothingBehind) {
     write("a.txt", "old");
-    ::chmod(folder_.c_str(), 0555);
-    const std::uint8_t byte = 'y';
-    EXPECT_FALSE(platform::saveFileAtomically(path("a.txt"), {&byte, 1}));
+    const std::string text = "new and longer";
+    {
+        platform::SaveFault fault(GetParam());
+        EXPECT_FALSE(platform::saveFileAtomically(path("a.txt"),
+                                                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    }
     EXPECT_EQ(read("a.txt"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    ASSERT_TRUE(
+        platform::saveFileAtomically(path("a.txt"), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    EXPECT_EQ(read("a.txt"), text) << "the fault ends with its scope";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveStepTest,
+                         ::testing::Values(platform::SaveStep::ReadPermissions, platform::SaveStep::CreateTemporary,
+                                           platform::SaveStep::Write, platform::SaveStep::Sync,
+                                           platform::SaveStep::Rename));
+
+TEST_F(SaveFileTest, WritesThroughLinksAndKeepsThem) {
+    fs::create_directory(path("elsewhere"));
+    write("elsewhere/real.ini", "old");
+    fs::create_symlink("elsewhere/real.ini", path("relative.ini"));
+    fs::create_symlink(path("relative.ini"), path("chained.ini"));
+    const std::uint8_t byte = 'y';
+    ASSERT_TRUE(platform::saveFileAtomically(path("chained.ini"), {&byte, 1}));
+    EXPECT_EQ(read("elsewhere/real.ini"), "y");
+    EXPECT_TRUE(fs::is_symlink(path("relative.ini")));
+    EXPECT_TRUE(fs::is_symlink(path("chained.ini")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("elsewhere")), fs::directory_iterator()), 1);
+
+    fs::create_symlink("loop.b", path("loop.a"));
+    fs::create_symlink("loop.a", path("loop.b"));
+    EXPECT_FALSE(platform::saveFileAtomically(path("loop.a"), {&byte, 1}));
+    EXPECT_TRUE(fs::is_symlink(path("loop.a")));
 }
 
 using FindFileTest = TempFolder;
