@@ -42,13 +42,18 @@ HighScoreTable LoadHighScores(const StartupFolder& folder) {
     return HighScoreTable::fromLines(std::move(lines));
 }
 
-bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder) {
+std::vector<std::uint8_t> highScoreFileBytes(const HighScoreTable& table) {
     std::vector<std::uint8_t> bytes;
     for (const std::string& line : table.lines()) {
         bytes.insert(bytes.end(), line.begin(), line.end());
         bytes.push_back('\r');
         bytes.push_back('\n');
     }
+    return bytes;
+}
+
+bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder) {
+    const std::vector<std::uint8_t> bytes = highScoreFileBytes(table);
     const std::string path = folder.existingDataFile(kHighScoreFileName);
     if (platform::saveFileAtomically(path, bytes)) return true;
     platform::showMessage("Cannot create file " + path, "System error");

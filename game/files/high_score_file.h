@@ -20,6 +20,9 @@ HighScoreTable LoadHighScores(const StartupFolder& folder);
 // The lines of the file's bytes: a line ends at CR, LF or CR LF.
 std::vector<std::string> highScoreLines(const std::vector<std::uint8_t>& bytes);
 
+// Every line of the table, each followed by CR LF.
+std::vector<std::uint8_t> highScoreFileBytes(const HighScoreTable& table);
+
 // Replaces the file with every line of the table, each followed by CR LF. A failed write
 // leaves the old file whole and says so; the table in memory keeps its lines.
 bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder);

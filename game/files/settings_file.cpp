@@ -13,16 +13,17 @@ namespace {
 constexpr const char* kOpenErrorText = "Error opening VADIVEXA.INI file !!";
 constexpr const char* kWriteErrorText = "Error writing VADIVEXA.INI file !!";
 
-bool defaultCardSetExists() {
-    return platform::findFileIgnoringCase(".", kDefaultCardSetName).has_value();
+bool defaultCardSetExists(const StartupFolder& folder) {
+    return platform::findFileIgnoringCase(folder.path(), kDefaultCardSetName).has_value();
 }
 
 // The two failures differ in their caption, their table colour and the spelling of the
 // default set's name.
-void useDefaults(SettingsRead& read, const char* caption, std::uint32_t tableColour, const char* cardSetName) {
+void useDefaults(SettingsRead& read, const StartupFolder& folder, const char* caption, std::uint32_t tableColour,
+                 const char* cardSetName) {
     platform::showMessage(kOpenErrorText, caption);
     read.record.setOptionDefaults(tableColour);
-    if (defaultCardSetExists()) {
+    if (defaultCardSetExists(folder)) {
         read.record.setCardSetName(cardSetName);
         read.cardSetAvailable = true;
     }
@@ -30,18 +31,18 @@ void useDefaults(SettingsRead& read, const char* caption, std::uint32_t tableCol
 
 }  // namespace
 
-SettingsRead ReadSettings() {
+SettingsRead ReadSettings(const StartupFolder& folder) {
     SettingsRead read;
-    const auto path = platform::findFileIgnoringCase(".", kSettingsFileName);
+    const auto path = platform::findFileIgnoringCase(folder.path(), kSettingsFileName);
     const auto file = path ? platform::InputFile::open(*path) : std::nullopt;
     if (!file) {
-        useDefaults(read, "System error(2)", engine::SettingsRecord::kTableColourNoFile, "Harrow.vxc");
+        useDefaults(read, folder, "System error(2)", engine::SettingsRecord::kTableColourNoFile, "Harrow.vxc");
         return read;
     }
     auto& bytes = read.record.bytes();
     const std::size_t got = file->readAt(0, bytes.size(), bytes.data());
     if (got != bytes.size() || file->length() != bytes.size()) {
-        useDefaults(read, "System error(1)", engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
+        useDefaults(read, folder, "System error(1)", engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
         return read;
     }
     read.cardSetAvailable = true;

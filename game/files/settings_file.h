@@ -1,6 +1,6 @@
 #pragma once
 // "Vadi.ini": the 274 bytes of the SettingsRecord and nothing else. Read once at start-up
-// from the current folder, written only by File > Save settings.
+// from the start folder, written only by File > Save settings.
 #include "game/engine/settings_record.h"
 #include "game/files/startup_folder.h"
 
@@ -15,9 +15,9 @@ struct SettingsRead {
     bool cardSetAvailable = false;
 };
 
-// Fills the record from "Vadi.ini" in the current folder, or from the defaults after one of
-// the two messages when the file is missing or not exactly 274 bytes long.
-SettingsRead ReadSettings();
+// Fills the record from "Vadi.ini" in the folder, or from the defaults after one of the two
+// messages when the file is missing or not exactly 274 bytes long.
+SettingsRead ReadSettings(const StartupFolder& folder);
 
 // Writes the record into the start folder; a failed save leaves the old file whole and says so.
 bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder);

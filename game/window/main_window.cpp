@@ -92,7 +92,7 @@ MainWindow::~MainWindow() = default;
 
 // The start-up sequence: settings, display class, card set, menus, colours, the first deal.
 void MainWindow::FormCreate() {
-    const SettingsRead read = ReadSettings();
+    const SettingsRead read = ReadSettings(startupFolder_);
     model_.settings = read.record;
     model_.CardSetLoaded = read.cardSetAvailable;
     chooseDisplayClass();

@@ -3,21 +3,19 @@
 // its prefix.
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "converter/core/card_set_layout.h"
 #include "converter/core/picture_check.h"
 #include "converter/core/picture_writer.h"
+#include "fuzz_checks.h"
 #include "memory_file.h"
 #include "platform/message.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzz::require;
 
 // "/proc/self/fd/200" ends in 00, so it names the first picture of a series.
 constexpr int kFirstPictureDescriptor = 200;
@@ -39,11 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = size > 0 ? data[size - 1] : 0;
     const converter::ConversionOptions options{(choice & 0x80) != 0, static_cast<converter::SymbolMode>(choice % 5)};
     converter::PairSlots pairSlots{};
+    // Kept between inputs, and compared with memcmp: the harness's own byte loops would
+    // otherwise cost more than the code under test.
+    static std::vector<std::uint8_t> record, zeros;
     for (const converter::WriterKind kind : converter::kWriterKinds) {
-        std::vector<std::uint8_t> record(converter::recordSizeOf(kind), 0);
+        record.assign(converter::recordSizeOf(kind), 0);
+        zeros.resize(record.size(), 0);
         const auto outcome = converter::ConvertPicture(kind, file.path(), choice % 57, options, pairSlots, record);
         if (outcome == converter::PictureOutcome::Refused) {
-            require(std::all_of(record.begin(), record.end(), [](std::uint8_t b) { return b == 0; }));
+            require(std::memcmp(record.data(), zeros.data(), record.size()) == 0);
         } else {
             require(record[0] == 87 && record[1] == 0 && record[2] == 129 && record[3] == 0);
         }

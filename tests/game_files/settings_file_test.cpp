@@ -52,7 +52,7 @@ TEST_F(SettingsFileTest, AValidFileBecomesTheRecordByteForByte) {
     const auto bytes = savedRecord();
     writeBytes("Vadi.ini", bytes);
     platform::MessageRecorder messages;
-    const auto read = game::ReadSettings();
+    const auto read = game::ReadSettings(game::StartupFolder(folder_.string()));
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_TRUE(read.cardSetAvailable);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), read.record.bytes().begin()));
@@ -61,7 +61,7 @@ TEST_F(SettingsFileTest, AValidFileBecomesTheRecordByteForByte) {
 TEST_F(SettingsFileTest, TheFileNameIsMatchedWithoutRegardToCase) {
     writeBytes("vadi.INI", savedRecord());
     platform::MessageRecorder messages;
-    EXPECT_EQ(game::ReadSettings().record.CardSetName(), "cards/mine.vxc");
+    EXPECT_EQ(game::ReadSettings(game::StartupFolder(folder_.string())).record.CardSetName(), "cards/mine.vxc");
     EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
             }
             if (withDefaultSet) writeBytes("HARROW.vxc", {1, 2, 3});
             platform::MessageRecorder messages;
-            const auto read = game::ReadSettings();
+            const auto read = game::ReadSettings(game::StartupFolder(folder_.string()));
             ASSERT_EQ(messages.messages().size(), 1u) << c.name;
             EXPECT_EQ(messages.messages()[0].text, "Error opening VADIVEXA.INI file !!");
             EXPECT_EQ(messages.messages()[0].caption, c.caption) << c.name;
@@ -122,7 +122,7 @@ TEST_F(SettingsFileTest, AWrongLengthKeepsWhatTheReadPlacedBeyondTheName) {
     writeBytes("Vadi.ini", bytes);
     writeBytes("harrow.vxc", {1});
     platform::MessageRecorder messages;
-    const auto read = game::ReadSettings();
+    const auto read = game::ReadSettings(game::StartupFolder(folder_.string()));
     EXPECT_EQ(read.record.CardSetName(), "harrow.vxc");
     // "cards/mine.vxc" shows through beyond "harrow.vxc" and its terminator
     EXPECT_EQ(std::string(read.record.bytes().begin() + 11, read.record.bytes().begin() + 14), "vxc");
