@@ -17,4 +17,5 @@
 #include "game/engine/recording_events.h"
 #include "game/engine/scoring.h"
 #include "game/engine/settings_record.h"
+#include "game/engine/table_check.h"
 #include "game/engine/table_events.h"

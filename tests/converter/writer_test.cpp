@@ -176,6 +176,25 @@ TEST_P(EveryWriter, RefusesAPictureOfTheWrongKind) {
     }
 }
 
+// The writer is chosen from the first picture when the series is opened; an artist who then
+// saves that picture anew in another depth meets the same check when Create reads it.
+TEST_P(EveryWriter, AFirstPictureChangedSinceOpenIsCheckedAgain) {
+    const WriterFacts& facts = GetParam();
+    const bool framed = converter::isFramed(facts.kind);
+    bmp_fixture::PalettedPicture changed = bmp_fixture::testPalettedPicture(0, framed ? 86 : 88, framed ? 128 : 130);
+    changed.bitsPerPixel = converter::isPaletted(facts.kind) ? 24 : 8;
+    bmp_fixture::TempFolder folder;
+    const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
+    bmp_fixture::writeFile(first, bmpBytes(changed));
+    converter::Converter converter;
+    const auto run = bmp_fixture::runConversion(converter, first, facts.kind, {}, folder.str());
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, facts.depthMessage);
+    EXPECT_EQ(run.messages[0].caption, first);
+    EXPECT_EQ(run.result.picturesConverted, 0);
+    EXPECT_EQ(run.file.size(), facts.length);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, ::testing::ValuesIn(kFacts));
 
 TEST(Writer, FourBitFirstPictureLeavesAnAllZeroFile) {

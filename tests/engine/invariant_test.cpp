@@ -15,96 +15,6 @@ namespace {
 using engine::CardCode;
 using enginetest::Table;
 
-// Returns an empty text when the Klondike table is sound, else what is wrong.
-std::string klondikeFault(const Table& t) {
-    const auto& s = t.state;
-    std::array<int, 52> seen{};
-    auto count = [&](CardCode c) {
-        if (engine::isFaceDown(c)) c = engine::turnedUp(c);
-        if (engine::isFaceUp(c)) ++seen[c];
-    };
-    for (int pile = 0; pile < engine::kPileCount; ++pile) {
-        bool ended = false;
-        bool faceUpSeen = false;
-        for (int row = 0; row < engine::kPileCells; ++row) {
-            const CardCode c = s.Tableau[pile][row];
-            if (engine::isEmptyCell(c)) {
-                ended = true;
-                continue;
-            }
-            if (ended) return "gap in pile " + std::to_string(pile);
-            if (!engine::isFaceUp(c) && !engine::isFaceDown(c)) return "bad code in pile " + std::to_string(pile);
-            if (engine::isFaceDown(c) && faceUpSeen) return "face-down card above a face-up card";
-            if (engine::isFaceUp(c) && faceUpSeen) {
-                const CardCode under = s.Tableau[pile][row - 1];
-                if (!engine::haveOtherColours(under, c) || engine::rankOf(under) != engine::rankOf(c) + 1) {
-                    return "face-up cards of pile " + std::to_string(pile) + " are not a run";
-                }
-            }
-            faceUpSeen = faceUpSeen || engine::isFaceUp(c);
-            count(c);
-        }
-    }
-    if (s.StockCount < 0 || s.StockCount > 24) return "StockCount out of range";
-    if (s.WasteTop < -1 || s.StockCount + s.WasteTop + 1 > 24) return "WasteTop out of range";
-    for (int i = 0; i < s.StockCount; ++i) count(s.Stock[i]);
-    for (int i = 0; i <= s.WasteTop; ++i) count(s.Waste[i]);
-    std::array<bool, 4> suits{};
-    for (CardCode top : s.Foundations) {
-        if (engine::isEmptyCell(top)) continue;
-        if (!engine::isFaceUp(top) || suits[engine::suitOf(top)]) return "bad foundation";
-        suits[engine::suitOf(top)] = true;
-        for (int c = top; c >= 0; c -= 4) ++seen[c];
-    }
-    for (int c = 0; c < 52; ++c) {
-        if (seen[c] != 1)
-            return "card " + engine::cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) + " times";
-    }
-    if (s.SelectState > 1 || s.RunSelected > 1 || (s.HardMoveAllowed != '0' && s.HardMoveAllowed != '1'))
-        return "bad pick fields";
-    if (s.SelectState == 1 && !engine::dragAndDropInput(t.settings)) {
-        const bool fromWaste = engine::PickFromWaste(s);
-        const bool inPile = s.SourcePile >= 0 && s.SourcePile < 7 && s.SourceRow >= 0 && s.SourceRow < 19 &&
-                            s.Tableau[s.SourcePile][s.SourceRow] == s.SelectedCard;
-        if (!fromWaste && !inPile) return "the pick is not where it says";
-    }
-    if (s.DragActive != 0) return "a drag outlived its release";
-    if (s.PenaltyTick < 0 || s.PenaltyTick > 9) return "PenaltyTick out of range";
-    if (s.HighScoreEligible > 1 || s.VegasPasses < 0 || s.ElapsedSeconds < 0) return "bad counters";
-    return {};
-}
-
-std::string quatroFault(const Table& t) {
-    const auto& s = t.state;
-    std::array<int, 52> seen{};
-    int placed = 0;
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            const CardCode c = engine::GridCell(s, column, row);
-            if (engine::isEmptyCell(c)) continue;
-            if (!engine::isFaceUp(c)) return "bad grid code";
-            if (engine::isFaceCard(c) && !engine::MayPlaceAt(c, column, row)) return "face card in a wrong cell";
-            ++seen[c];
-            ++placed;
-        }
-    }
-    if (placed != s.PlacedCount) return "PlacedCount does not match the grid";
-    if (s.StockCount < -1 || s.StockCount > 50) return "StockCount out of range";
-    for (int i = 0; i <= s.StockCount; ++i) ++seen[s.Stock[i]];
-    const CardCode inHand = engine::CurrentCard(s);
-    if (engine::isEmptyCell(inHand) && s.StockCount != -1) return "no card in hand while the stock has cards";
-    if (!engine::isEmptyCell(inHand)) ++seen[inHand];
-    for (int c = 0; c < 52; ++c) {
-        if (seen[c] > 1) return "card " + engine::cardText(static_cast<CardCode>(c)) + " twice";
-    }
-    if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1)) return "bad phase";
-    // A mark survives an illegal click on an empty cell until the next placement drops it.
-    if (s.HardMoveAllowed == '1' && engine::isEmptyCell(engine::GridCell(s, s.SourcePile, s.SourceRow))) {
-        return "mark on nothing";
-    }
-    return {};
-}
-
 class Monkey {
 public:
     explicit Monkey(unsigned seed) : random_(seed) {}
@@ -282,7 +192,7 @@ TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicks) {
                 const auto [rx, ry] = monkey.klondikePoint(t);
                 engine::LeftButtonRelease(t.state, t.settings, t.events, rx, ry);
             }
-            const std::string fault = klondikeFault(t);
+            const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << t.dump();
             if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible")) ++wins;
         }
@@ -311,7 +221,7 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicks) {
                                                     : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
                 engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
             }
-            const std::string fault = quatroFault(t);
+            const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::dumpQuatro(t.state);
             wins += t.events.count("quatro won");
         }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QStatusBar>
@@ -153,6 +155,34 @@ private slots:
         engine::DealKlondike(expected, options, ignored, kKnownDeal);
         QVERIFY(
             std::equal(&expected.Tableau[0][0], &expected.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+    }
+
+    // A card set the player named that is no set file at all: the game starts at once, with
+    // no picture and no message, as for any unreadable set.
+    void startsWithoutPicturesFromACardSetThatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "named pipe";
+        QTest::newRow("empty file") << "empty file";
+        QTest::newRow("2 GB of zeros") << "2 GB of zeros";
+    }
+    void startsWithoutPicturesFromACardSetThatIsNoFile() {
+        QFETCH(QString, kind);
+        const QString odd = file("odd.vxc");
+        if (kind == "folder") QVERIFY(QDir().mkdir(odd));
+        if (kind == "named pipe") QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        if (kind == "empty file" || kind == "2 GB of zeros") {
+            QFile set(odd);
+            QVERIFY(set.open(QIODevice::WriteOnly));
+            if (kind == "2 GB of zeros") QVERIFY(set.resize(qint64(2) << 30));
+        }
+        auto record = usualSettings();
+        record.setCardSetName("odd.vxc");
+        writeSettings(file("Vadi.ini"), record);
+        platform::MessageRecorder recorder;
+        MainWindow window(environment());
+        QVERIFY(recorder.messages().empty());
+        QCOMPARE(window.model().pictures.colours().kind, cardset::kKindNone);
     }
 
     void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {

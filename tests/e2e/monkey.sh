@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A monkey on the real game: EVENTS random real X events (presses, drags that end inside or
+# outside the window, right clicks, menu commands from the keyboard, new deals, switching the
+# game and the input mode, opening and cancelling the side windows) on a game built with the
+# sanitizers and its state dump. It passes when nothing crashes or reports, memory stays
+# within a bound after warm-up, and at the end the rules still hold every card once.
+# Usage: monkey.sh BUILD-DIR EVENTS [SEED]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+events=$2
+seed=${3:-$(date +%s)}
+echo "monkey: $events events, seed $seed (replay: monkey.sh BUILD $events $seed)"
+RANDOM=$seed
+
+# After warm-up the game may grow by this much at most; ASan's quarantine is held to 16 MiB
+# so that freed memory does not look like growth.
+growth_limit_kib=$((48 * 1024))
+warm_up=$((events / 10))
+
+work=$(mktemp -d)
+display=":$((90 + RANDOM % 800))"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$build/data/harrow.vxc" "$build/data/Vadi.ini" "$build/data/vadi_1.wav" "$build/data/vadi_2.wav" "$work/"
+cp "$build/data/vadi.html" "$work/" 2>/dev/null || true
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
+(cd "$work" && exec "$build/game/window/vadi95" >"$work/game.log" 2>&1) &
+game_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "VEXA's Klondike" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+game=$(pgrep -f -n "$build/game/window/vadi95")
+
+fail() {
+  echo "monkey: $1 (seed $seed)" >&2
+  tail -n 40 "$work/game.log" >&2
+  exit 1
+}
+
+# Keyboard paths through the menus: new deals, both games, levels, scoring, input mode,
+# auto finish, and the side windows (high scores, card-set dialog, colours, help, About).
+menu_keys=("alt+g r" "alt+g k" "alt+g q" "alt+g a" "alt+g h" "alt+o d" "alt+o l e" "alt+o l m" "alt+o l h"
+  "alt+o s o" "alt+o s n" "alt+o s v" "alt+o s t" "alt+o c b" "alt+o c c" "alt+o a" "alt+f o" "alt+m s"
+  "alt+h h" "alt+h a")
+
+point() { echo "$((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT))"; }
+
+one_event() {
+  local kind=$((RANDOM % 100)) x y
+  read -r x y < <(point)
+  if [ $kind -lt 40 ]; then
+    echo "mousemove $x $y click 1"
+  elif [ $kind -lt 60 ]; then
+    local to_x to_y
+    read -r to_x to_y < <(point)
+    # Some drags end outside the window.
+    [ $((RANDOM % 8)) -eq 0 ] && to_x=$((X + WIDTH + 20 + RANDOM % 100))
+    echo "mousemove $x $y mousedown 1 mousemove $(((x + to_x) / 2)) $(((y + to_y) / 2)) mousemove $to_x $to_y mouseup 1"
+  elif [ $kind -lt 72 ]; then
+    echo "mousemove $x $y click 3"
+  elif [ $kind -lt 80 ]; then
+    echo "mousemove $((X + 10 + RANDOM % 80)) $((Y + HEIGHT - 150 + RANDOM % 100)) click 1"
+  else
+    echo "key --window $window ${menu_keys[RANDOM % ${#menu_keys[@]}]}"
+  fi
+}
+
+# Every window the game shows besides the table is cancelled the way a player would:
+# Escape first, then a click on it (the high-score and end-game pictures close on a click).
+close_side_windows() {
+  local other
+  for other in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
+    [ "$other" = "$window" ] && continue
+    xdotool key --window "$other" Escape 2>/dev/null || true
+    sleep 0.1
+    if xdotool getwindowgeometry "$other" >/dev/null 2>&1 && xdotool search --onlyvisible --pid "$game" | grep -qx "$other"; then
+      eval "$(xdotool getwindowgeometry --shell "$other" | sed 's/^/SIDE_/')"
+      xdotool mousemove $((SIDE_X + SIDE_WIDTH / 2)) $((SIDE_Y + SIDE_HEIGHT / 2)) click 1 2>/dev/null || true
+    fi
+  done
+}
+
+resident_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$game/status"; }
+
+sent=0
+warm_rss=""
+while [ $sent -lt "$events" ]; do
+  batch=()
+  for _ in $(seq 25); do
+    [ $sent -lt "$events" ] || break
+    read -ra words < <(one_event)
+    batch+=("${words[@]}")
+    sent=$((sent + 1))
+  done
+  xdotool "${batch[@]}" 2>/dev/null || true
+  sleep 0.1
+  close_side_windows
+  kill -0 "$game" 2>/dev/null || fail "the game ended after $sent events"
+  if [ -z "$warm_rss" ] && [ $sent -ge "$warm_up" ]; then warm_rss=$(resident_kib); fi
+done
+end_rss=$(resident_kib)
+growth=$((end_rss - warm_rss))
+echo "monkey: resident memory ${warm_rss} KiB after warm-up, ${end_rss} KiB at the end"
+[ $growth -le $growth_limit_kib ] || fail "memory grew by $growth KiB after warm-up"
+
+kill -USR1 "$game"
+for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end after the state dump"
+status=0
+wait "$game_pid" || status=$?
+grep -qE "AddressSanitizer|LeakSanitizer|runtime error" "$work/game.log" && fail "the sanitizers reported"
+[ $status -eq 0 ] || fail "the game exited with status $status"
+[ -f "$work/vadi-state.txt" ] || fail "no state dump"
+fault=$(sed -n 's/^fault: //p' "$work/vadi-state.txt")
+[ -z "$fault" ] || { cat "$work/vadi-state.txt" >&2; fail "the table is unsound: $fault"; }
+echo "1 passed, 0 failed"
