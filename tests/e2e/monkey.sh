@@ -12,10 +12,11 @@ seed=${3:-$(date +%s)}
 echo "monkey: $events events, seed $seed (replay: monkey.sh BUILD $events $seed)"
 RANDOM=$seed
 
-# After warm-up the game may grow by this much at most; ASan's quarantine is held to 16 MiB
-# so that freed memory does not look like growth.
-growth_limit_kib=$((48 * 1024))
-warm_up=$((events / 10))
+# Warm-up has opened every side window once and filled the allocator's caches: half a short
+# run, the first 2,000 events of a long one. After it the game may grow by this much at most;
+# ASan's quarantine is held to 16 MiB so that freed memory does not look like growth.
+growth_limit_kib=$((32 * 1024))
+warm_up=$((events / 2 < 2000 ? events / 2 : 2000))
 
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 800))"
@@ -49,38 +50,47 @@ menu_keys=("alt+g r" "alt+g k" "alt+g q" "alt+g a" "alt+g h" "alt+o d" "alt+o l 
 
 point() { echo "$((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT))"; }
 
+# xdotool waits after every click and pointer move unless told not to.
+move="mousemove --screen 0"
+click="click --delay 0"
+
 one_event() {
   local kind=$((RANDOM % 100)) x y
   read -r x y < <(point)
   if [ $kind -lt 40 ]; then
-    echo "mousemove $x $y click 1"
+    echo "$move $x $y $click 1"
   elif [ $kind -lt 60 ]; then
     local to_x to_y
     read -r to_x to_y < <(point)
     # Some drags end outside the window.
     [ $((RANDOM % 8)) -eq 0 ] && to_x=$((X + WIDTH + 20 + RANDOM % 100))
-    echo "mousemove $x $y mousedown 1 mousemove $(((x + to_x) / 2)) $(((y + to_y) / 2)) mousemove $to_x $to_y mouseup 1"
+    echo "$move $x $y mousedown 1 $move $(((x + to_x) / 2)) $(((y + to_y) / 2)) $move $to_x $to_y mouseup 1"
   elif [ $kind -lt 72 ]; then
-    echo "mousemove $x $y click 3"
+    echo "$move $x $y $click 3"
   elif [ $kind -lt 80 ]; then
-    echo "mousemove $((X + 10 + RANDOM % 80)) $((Y + HEIGHT - 150 + RANDOM % 100)) click 1"
+    echo "$move $((X + 10 + RANDOM % 80)) $((Y + HEIGHT - 150 + RANDOM % 100)) $click 1"
   else
-    echo "key --window $window ${menu_keys[RANDOM % ${#menu_keys[@]}]}"
+    echo "key --delay 0 --window $window ${menu_keys[RANDOM % ${#menu_keys[@]}]}"
   fi
 }
 
 # Every window the game shows besides the table is cancelled the way a player would:
-# Escape first, then a click on it (the high-score and end-game pictures close on a click).
+# Escape first, then a click on it (the high-score and end-game pictures close on a click);
+# one that is still there (the help window needs the window manager, which Xvfb lacks) is
+# moved aside, off the screen.
+still_shown() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -qx "$1"; }
 close_side_windows() {
   local other
   for other in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
     [ "$other" = "$window" ] && continue
-    xdotool key --window "$other" Escape 2>/dev/null || true
+    xdotool key --delay 0 --window "$other" Escape 2>/dev/null || true
     sleep 0.1
-    if xdotool getwindowgeometry "$other" >/dev/null 2>&1 && xdotool search --onlyvisible --pid "$game" | grep -qx "$other"; then
-      eval "$(xdotool getwindowgeometry --shell "$other" | sed 's/^/SIDE_/')"
-      xdotool mousemove $((SIDE_X + SIDE_WIDTH / 2)) $((SIDE_Y + SIDE_HEIGHT / 2)) click 1 2>/dev/null || true
-    fi
+    still_shown "$other" || continue
+    eval "$(xdotool getwindowgeometry --shell "$other" | sed 's/^/SIDE_/')"
+    [ "$SIDE_X" -lt 1024 ] || continue
+    xdotool $move $((SIDE_X + SIDE_WIDTH / 2)) $((SIDE_Y + SIDE_HEIGHT / 2)) $click 1 2>/dev/null || true
+    sleep 0.1
+    still_shown "$other" && xdotool windowmove "$other" 2000 0 2>/dev/null || true
   done
 }
 
@@ -107,6 +117,7 @@ growth=$((end_rss - warm_rss))
 echo "monkey: resident memory ${warm_rss} KiB after warm-up, ${end_rss} KiB at the end"
 [ $growth -le $growth_limit_kib ] || fail "memory grew by $growth KiB after warm-up"
 
+[ -n "${MONKEY_SHOT:-}" ] && import -window root "$MONKEY_SHOT"
 kill -USR1 "$game"
 for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end after the state dump"
@@ -116,5 +127,6 @@ grep -qE "AddressSanitizer|LeakSanitizer|runtime error" "$work/game.log" && fail
 [ $status -eq 0 ] || fail "the game exited with status $status"
 [ -f "$work/vadi-state.txt" ] || fail "no state dump"
 fault=$(sed -n 's/^fault: //p' "$work/vadi-state.txt")
+[ -z "${MONKEY_DUMP:-}" ] || cp "$work/vadi-state.txt" "$MONKEY_DUMP"
 [ -z "$fault" ] || { cat "$work/vadi-state.txt" >&2; fail "the table is unsound: $fault"; }
 echo "1 passed, 0 failed"
