@@ -34,18 +34,22 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return saveFileAtomicallyTelling(path, bytes) == SaveOutcome::Saved;
+}
+
+SaveOutcome saveFileAtomicallyTelling(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string pattern = path + ".XXXXXX";
     std::vector<char> temporaryName(pattern.begin(), pattern.end());
     temporaryName.push_back('\0');
     const int descriptor = ::mkstemp(temporaryName.data());
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return SaveOutcome::NotCreated;
 
     const bool written =
         ::fchmod(descriptor, permissionsFor(path)) == 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
-    if (written && closed && std::rename(temporaryName.data(), path.c_str()) == 0) return true;
+    if (written && closed && std::rename(temporaryName.data(), path.c_str()) == 0) return SaveOutcome::Saved;
     std::remove(temporaryName.data());
-    return false;
+    return SaveOutcome::NotWritten;
 }
 
 }  // namespace platform
