@@ -8,7 +8,7 @@ source scripts/dependencies.sh
 vadi_install_dependencies
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target vadi95 bmp2vxc95 harrow_cardset game_sounds game_settings help_pages
+cmake --build build -j "$(nproc)" --target vadi95 bmp2vxc95 showvxc harrow_cardset game_sounds game_settings help_pages
 
 mkdir -p data
 for made in build/data/*; do
@@ -22,5 +22,6 @@ for made in build/data/*; do
 done
 ln -sf ../build/game/window/vadi95 data/vadi95
 ln -sf ../build/converter/window/bmp2vxc95 data/bmp2vxc95
+ln -sf ../build/viewer/window/showvxc data/showvxc
 cd data
 exec ./vadi95

@@ -71,23 +71,27 @@ int createTemporaryBeside(const fs::path& path, std::vector<char>& name) {
 }  // namespace
 
 bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return saveFileAtomicallyTelling(path, bytes) == SaveOutcome::Saved;
+}
+
+SaveOutcome saveFileAtomicallyTelling(const std::string& path, std::span<const std::uint8_t> bytes) {
     const auto target = fileBehindLinks(path);
-    if (!target) return false;
+    if (!target) return SaveOutcome::NotCreated;
     const auto permissions = permissionsFor(*target);
-    if (!permissions) return false;
+    if (!permissions) return SaveOutcome::NotCreated;
     std::vector<char> temporaryName;
     const int descriptor = createTemporaryBeside(*target, temporaryName);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return SaveOutcome::NotCreated;
 
     const bool written = ::fchmod(descriptor, *permissions) == 0 && writeAll(descriptor, bytes) &&
                          !saveStepFails(SaveStep::Sync) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && !saveStepFails(SaveStep::Rename) &&
         std::rename(temporaryName.data(), target->c_str()) == 0) {
-        return true;
+        return SaveOutcome::Saved;
     }
     std::remove(temporaryName.data());
-    return false;
+    return SaveOutcome::NotWritten;
 }
 
 }  // namespace platform

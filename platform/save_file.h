@@ -11,4 +11,9 @@ namespace platform {
 
 bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// The same save, telling which step failed: a new file that could not be made, or one that
+// could not be written and put in place.
+enum class SaveOutcome { Saved, NotCreated, NotWritten };
+SaveOutcome saveFileAtomicallyTelling(const std::string& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "game/opendialog/open_bestand.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -34,15 +35,15 @@ QTreeWidgetItem* folderItem(const QString& path, const QIcon& icon) {
 
 }  // namespace
 
-OpenBestand::OpenBestand(QWidget* parent) : QDialog(parent), folder_(QDir::currentPath()) {
+OpenBestand::OpenBestand(QWidget* parent, const OpenBestandLook& look) : QDialog(parent), folder_(QDir::currentPath()) {
     setObjectName("OpenBestand");
     setWindowTitle("Open");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(431, 302);
     move(310, 225);
     createLists();
-    createPreview();
-    createButtons();
+    createPreview(look.stretchedPreview);
+    createButtons(look.standardButtonCaptions);
     fillDrives();
     fillFolders();
     fillFiles();
@@ -84,7 +85,7 @@ void OpenBestand::createLists() {
     connect(files_, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
 }
 
-void OpenBestand::createPreview() {
+void OpenBestand::createPreview(bool stretched) {
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
     panel->setGeometry(336, 8, 92, 134);
@@ -92,16 +93,20 @@ void OpenBestand::createPreview() {
     preview_ = new QLabel(panel);
     preview_->setObjectName("PreImage");
     preview_->setGeometry(2, 2, 88, 130);
-    preview_->setScaledContents(true);
+    preview_->setScaledContents(stretched);
 }
 
-void OpenBestand::createButtons() {
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Cancel", this);
+void OpenBestand::createButtons(bool standardCaptions) {
+    const QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QString cancelCaption = standardCaptions ? standard.button(QDialogButtonBox::Cancel)->text() : "&Cancel";
+    const QString okCaption = standardCaptions ? standard.button(QDialogButtonBox::Ok)->text() : "&OK";
+
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), cancelCaption, this);
     cancel->setObjectName("BitBtn2");
     cancel->setGeometry(352, 240, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "&OK", this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), okCaption, this);
     ok->setObjectName("BitBtn1");
     ok->setGeometry(352, 272, 75, 25);
     ok->setDefault(true);

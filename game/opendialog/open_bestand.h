@@ -14,10 +14,21 @@ class QTreeWidgetItem;
 
 namespace game {
 
+// Where the game's and the viewer's instances of the dialog differ.
+struct OpenBestandLook {
+    // The preview is stretched to its frame; the viewer shows it at its own size.
+    bool stretchedPreview = true;
+    // "&OK" and "&Cancel", or the platform's own captions for the two buttons.
+    bool standardButtonCaptions = false;
+};
+
+inline constexpr OpenBestandLook kGameOpenBestand{};
+inline constexpr OpenBestandLook kViewerOpenBestand{false, true};
+
 class OpenBestand : public QDialog {
     Q_OBJECT
 public:
-    explicit OpenBestand(QWidget* parent = nullptr);
+    explicit OpenBestand(QWidget* parent = nullptr, const OpenBestandLook& look = kGameOpenBestand);
 
     // Shows the dialog modally; true when a file was accepted. The lists are read afresh,
     // keeping the selected file while it is still there.
@@ -34,8 +45,8 @@ public:
 
 private:
     void createLists();
-    void createPreview();
-    void createButtons();
+    void createPreview(bool stretched);
+    void createButtons(bool standardCaptions);
     void DriveComboBox1Change(const QString& root);
     void DirectoryListBox1DblClick(QTreeWidgetItem* item);
     // Makes `path` the current folder and lists it; false, with nothing changed, when the

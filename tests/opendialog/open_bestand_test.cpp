@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -143,6 +144,17 @@ private slots:
                  QStringList({folder_, folder_ + "/decoy.vxc", folder_ + "/empty", folder_ + "/sub"}));
         QCOMPARE(folders(dialog)->currentItem()->data(0, Qt::UserRole).toString(), folder_);
         QCOMPARE(drives(dialog)->currentText(), QStorageInfo(folder_).rootPath());
+    }
+
+    void theViewersDialogHasStandardCaptionsAndAnUnstretchedPreview() {
+        OpenBestand game;
+        OpenBestand viewer(nullptr, game::kViewerOpenBestand);
+        const QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(button(viewer, "BitBtn1")->text(), standard.button(QDialogButtonBox::Ok)->text());
+        QCOMPARE(button(viewer, "BitBtn2")->text(), standard.button(QDialogButtonBox::Cancel)->text());
+        QVERIFY(game.findChild<QLabel*>("PreImage")->hasScaledContents());
+        QVERIFY(!viewer.findChild<QLabel*>("PreImage")->hasScaledContents());
+        QCOMPARE(texts(files(viewer)), texts(files(game)));
     }
 
     void selectingAFileShowsItsFirstFace() {

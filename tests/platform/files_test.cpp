@@ -132,6 +132,20 @@ TEST_F(SaveFileTest, WritesThroughLinksAndKeepsThem) {
     EXPECT_TRUE(fs::is_symlink(path("loop.a")));
 }
 
+TEST_F(SaveFileTest, TellsWhetherTheNewFileCouldNotBeMadeOrNotPutInPlace) {
+    const std::uint8_t byte = 'y';
+    // A name with no room left for the temporary file's suffix: the old file is all there is.
+    const std::string longName = std::string(250, 'a') + ".vxc";
+    write(longName, "old");
+    EXPECT_EQ(platform::saveFileAtomicallyTelling(path(longName), {&byte, 1}), platform::SaveOutcome::NotCreated);
+    EXPECT_EQ(read(longName), "old");
+    // A folder in the way of the name is written beside but never replaced.
+    fs::create_directories(folder_ / "taken.vxc" / "inside");
+    EXPECT_EQ(platform::saveFileAtomicallyTelling(path("taken.vxc"), {&byte, 1}), platform::SaveOutcome::NotWritten);
+    EXPECT_TRUE(fs::is_directory(folder_ / "taken.vxc"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
 using FindFileTest = TempFolder;
 
 TEST_F(FindFileTest, MatchesNamesWithoutRegardToCase) {

@@ -1,0 +1,259 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/message.h"
+#include "set_writer.h"
+#include "viewer/window/kaart_sets.h"
+#include "viewer_window_tests.h"
+
+using viewer::KaartSets;
+
+namespace {
+
+fixture::Bytes amigaSet(int planes, bool ham, int cardCount, std::uint32_t cardLength = 0) {
+    fixture::AmigaSet set;
+    set.planes = planes;
+    set.ham = ham;
+    set.cardCount = cardCount;
+    set.cardLength = cardLength;
+    set.palette = {0x204060, 0xFFFFFF};
+    for (int n = 0; n < cardCount; ++n) set.pictures.push_back(fixture::Codes(fixture::kPixels, n % 2));
+    return fixture::amigaSet(set);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class CatalogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString startFolder_;
+    QTemporaryDir root_;
+    QString folder_;
+    QString savedTo_;       // what the save chooser answers
+    QStringList askedFor_;  // the names it was offered
+
+    QListWidget* sets(KaartSets& k) { return k.findChild<QListWidget*>("Sets"); }
+    QLineEdit* field(KaartSets& k, const char* name) { return k.findChild<QLineEdit*>(name); }
+    QWidget* widget(KaartSets& k, const char* name) { return k.findChild<QWidget*>(name); }
+    QImage preview(KaartSets& k) { return k.findChild<QLabel*>("PreView")->pixmap().toImage(); }
+    KaartSets::SaveChooser chooser() {
+        return [this](QWidget*, const QString& name) {
+            askedFor_ << name;
+            return savedTo_;
+        };
+    }
+    void select(KaartSets& k, const QString& name) {
+        const QList<QListWidgetItem*> found = sets(k)->findItems(name, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        sets(k)->setCurrentItem(found.first());
+    }
+    // Shows the dialog modally, does `act` once it shows, and returns how it closed.
+    int runModal(KaartSets& k, const std::function<void()>& act) {
+        QTimer::singleShot(0, &k, [&] {
+            act();
+            if (k.isVisible()) k.done(-1);
+        });
+        return k.exec();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root_.isValid());
+        folder_ = root_.filePath("sets");
+        QVERIFY(QDir().mkpath(folder_ + "/empty"));
+        writeSolidSet(folder_ + "/b.vxc", 0x10);
+        fixture::writeFile((folder_ + "/A.vexa").toStdString(), amigaSet(6, true, 60));
+        fixture::writeFile((folder_ + "/c.VXC").toStdString(), amigaSet(8, false, 59));
+        QFile notes(folder_ + "/notes.vxc");
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("these are no pictures");
+    }
+    void init() {
+        startFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_));
+        askedFor_.clear();
+    }
+    void cleanup() { QDir::setCurrent(startFolder_); }
+
+    void listsTheFolderSortedAndSelectsTheCurrentSet() {
+        KaartSets k(nullptr, chooser());
+        QCOMPARE(k.windowTitle(), QString("Cardsets"));
+        QCOMPARE(k.size(), QSize(417, 354));
+        QCOMPARE(k.ListCardSets("/x/c.vxc"), 2);
+        QStringList names;
+        for (int i = 0; i < k.entryCount(); ++i) names << k.entryName(i);
+        QCOMPARE(names, QStringList({"A.vexa", "b.vxc", "c.VXC", "notes.vxc"}));
+        QCOMPARE(k.selectedEntry(), 2);
+        // Only the file-name part counts, and it must match whole.
+        QCOMPARE(k.ListCardSets("/c.vxc/a.vex"), 0);
+        QCOMPARE(k.selectedEntry(), -1);
+        QCOMPARE(k.ListCardSets(""), 0);
+    }
+
+    void showsTheFactsOfTheSelectedSet() {
+        struct Expected {
+            const char* name;
+            const char* type;
+            const char* cards;
+            const char* colours;
+            bool lengthsShown;
+            bool stripShown;
+            bool preview;
+        };
+        const Expected expected[] = {
+            {"b.vxc", "PC", "57", "256", false, false, true},
+            {"A.vexa", "Amiga", "60", "HAM6", true, true, true},
+            {"c.VXC", "Amiga", "59", "256", true, false, true},
+            {"notes.vxc", "Unknown", "", "", false, false, false},
+        };
+        KaartSets k(nullptr, chooser());
+        k.ListCardSets("");
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        for (const Expected& e : expected) {
+            select(k, e.name);
+            QCOMPARE(field(k, "TypeSet")->text(), QString(e.type));
+            QCOMPARE(field(k, "NrCards")->text(), QString(e.cards));
+            QCOMPARE(field(k, "NrColors")->text(), QString(e.colours));
+            for (const char* length : {"CardLength", "CardSetLength", "CardLengthLab", "CardSetLengthLab"}) {
+                QCOMPARE(widget(k, length)->isVisible(), e.lengthsShown);
+            }
+            QCOMPARE(widget(k, "Strip")->isVisible(), e.stripShown);
+            QCOMPARE(!preview(k).isNull(), e.preview);
+        }
+        select(k, "A.vexa");
+        QCOMPARE(field(k, "CardLength")->text(), QString("8580"));
+        QCOMPARE(field(k, "CardSetLength")->text(), QString::number(3 * 16 + 60 * 8580));
+        QCOMPARE(preview(k).size(), QSize(88, 130));
+        QCOMPARE(preview(k).pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);  // the first face, picture 3
+        k.hide();
+    }
+
+    void okAndDoubleClickAccept_OrCancelAnEmptyList() {
+        KaartSets k(nullptr, chooser());
+        k.ListCardSets("");
+        k.selectEntry(1);
+        QCOMPARE(runModal(k, [&] { QTest::mouseClick(k.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }),
+                 int(QDialog::Accepted));
+        QCOMPARE(runModal(k,
+                          [&] {
+                              QCOMPARE(k.findChild<QLabel*>("NrSets")->text(), QString("4"));
+                              QCOMPARE(field(k, "TypeSet")->text(), QString("PC"));
+                              QListWidget* list = sets(k);
+                              const QRect entry = list->visualItemRect(list->item(2));
+                              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+                              QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+                          }),
+                 int(QDialog::Accepted));
+        QCOMPARE(k.selectedEntry(), 2);
+
+        QVERIFY(QDir::setCurrent(folder_ + "/empty"));
+        QCOMPARE(k.ListCardSets(""), 0);
+        QCOMPARE(runModal(k,
+                          [&] {
+                              QCOMPARE(k.findChild<QLabel*>("NrSets")->text(), QString("0"));
+                              QTest::mouseClick(k.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+                          }),
+                 int(QDialog::Rejected));
+    }
+
+    void stripPrefsWritesTheShortenedCopy() {
+        fixture::writeFile((folder_ + "/long.vexa").toStdString(), amigaSet(8, false, 70));
+        fixture::writeFile((folder_ + "/own.vexa").toStdString(), amigaSet(8, false, 70));
+        KaartSets k(nullptr, chooser());
+        k.ListCardSets("");
+        const platform::MessageRecorder messages;
+
+        select(k, "long.vexa");
+        savedTo_ = folder_ + "/short.vxc";
+        k.StripClick();
+        QCOMPARE(askedFor_, QStringList({"long.vexa"}));
+        const QByteArray copy = contentsOf(savedTo_);
+        QCOMPARE(copy.size(), 675750);
+        QCOMPARE(int(copy[21]), 59);
+        QCOMPARE(contentsOf(folder_ + "/long.vexa").size(), 22 + 768 + 70 * 11440);
+
+        // The entry's own file may be chosen.
+        select(k, "own.vexa");
+        savedTo_ = folder_ + "/own.vexa";
+        k.StripClick();
+        QCOMPARE(contentsOf(savedTo_).size(), 675750);
+
+        // A cancelled save dialog writes nothing.
+        savedTo_.clear();
+        k.StripClick();
+        QVERIFY(messages.messages().empty());
+        QVERIFY(QFile::remove(folder_ + "/long.vexa") && QFile::remove(folder_ + "/own.vexa") &&
+                QFile::remove(folder_ + "/short.vxc"));
+    }
+
+    void stripPrefsThatCannotWriteLeavesTheOldFile() {
+        // No room in the name for the temporary file the save writes first.
+        const QString target = folder_ + "/" + QString(250, 'o') + ".vxc";
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old set");
+        old.close();
+        fixture::writeFile((folder_ + "/long.vexa").toStdString(), amigaSet(8, false, 70));
+
+        KaartSets k(nullptr, chooser());
+        k.ListCardSets("");
+        select(k, "long.vexa");
+        savedTo_ = target;
+        const platform::MessageRecorder messages;
+        k.StripClick();
+        QCOMPARE(messages.messages().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(messages.messages()[0].text), QString("Error opening vxc file !!"));
+        QCOMPARE(QString::fromStdString(messages.messages()[0].caption), QString("System error"));
+        QCOMPARE(contentsOf(target), QByteArray("old set"));
+        QVERIFY(QFile::remove(target) && QFile::remove(folder_ + "/long.vexa"));
+    }
+
+    void stripPrefsRefusesACopyItCannotMakeWhole() {
+        struct Case {
+            const char* name;
+            fixture::Bytes file;
+            const char* message;
+        };
+        fixture::Bytes cut = amigaSet(8, false, 70);
+        cut.resize(600000);
+        const Case cases[] = {
+            {"too long pictures", amigaSet(8, false, 60, 15300), "Cardset too large to strip !!"},
+            {"file cut short", cut, "Cardset file shorter than its pictures, not stripped !!"},
+        };
+        for (const Case& c : cases) {
+            fixture::writeFile((folder_ + "/refused.vexa").toStdString(), c.file);
+            KaartSets k(nullptr, chooser());
+            k.ListCardSets("");
+            select(k, "refused.vexa");
+            savedTo_ = folder_ + "/never.vxc";
+            const platform::MessageRecorder messages;
+            k.StripClick();
+            QCOMPARE(messages.messages().size(), size_t(1));
+            QCOMPARE(QString::fromStdString(messages.messages()[0].text), QString(c.message));
+            QVERIFY(!QFile::exists(savedTo_));
+        }
+        QVERIFY(askedFor_.isEmpty());
+        QVERIFY(QFile::remove(folder_ + "/refused.vexa"));
+    }
+};
+
+int runCatalogTests(int argc, char** argv) {
+    CatalogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "catalog_test.moc"

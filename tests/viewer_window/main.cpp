@@ -1,0 +1,24 @@
+#include <QApplication>
+
+#include "set_writer.h"
+#include "viewer_window_tests.h"
+
+void writeSolidSet(const QString& path, std::uint32_t blue) {
+    std::vector<fixture::Picture> pictures;
+    for (int n = 0; n < 57; ++n) pictures.push_back(fixture::solidPicture(solidColourOf(blue, n)));
+    fixture::writeFile(path.toStdString(), fixture::pcPalettedSet(pictures));
+}
+
+std::uint32_t solidColourOf(std::uint32_t blue, int picture) {
+    // Green stays above the strip's fill colour (green 64), so no picture looks like it.
+    const auto n = static_cast<std::uint32_t>(picture);
+    return (n % 32 * 8) << 16 | (0x80 + n / 32 * 8) << 8 | blue;
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int failed = 0;
+    failed += runCatalogTests(argc, argv);
+    failed += runViewerWindowTests(argc, argv);
+    return failed;
+}

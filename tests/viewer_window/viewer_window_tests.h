@@ -1,0 +1,12 @@
+#pragma once
+// One test program for the viewer's windows; each file runs its own class.
+#include <QString>
+#include <cstdint>
+
+int runCatalogTests(int argc, char** argv);
+int runViewerWindowTests(int argc, char** argv);
+
+// A paletted PC set whose 57 pictures are each one solid colour, different for every
+// picture and, by its blue (a multiple of 8), for every set: a picture is known by a pixel.
+void writeSolidSet(const QString& path, std::uint32_t blue);
+std::uint32_t solidColourOf(std::uint32_t blue, int picture);

@@ -1,0 +1,248 @@
+#include "viewer/window/kaart_sets.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+#include "cardset/cardset.h"
+#include "game/opendialog/card_preview.h"
+#include "game/opendialog/folder_listing.h"
+#include "platform/input_file.h"
+#include "platform/message.h"
+#include "platform/save_file.h"
+#include "viewer/core/catalog_facts.h"
+#include "viewer/core/messages.h"
+#include "viewer/core/strip_prefs.h"
+
+namespace viewer {
+namespace {
+
+QString chooseSavePathByDialog(QWidget* owner, const QString& suggestedName) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(QDir::currentPath());
+    dialog.setNameFilter("VEXA (*.VXC *.VEXA *.vxc *.vexa)");
+    dialog.setDefaultSuffix("VXC");
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QLineEdit* field(QWidget* parent, const char* name, int top) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setGeometry(104, top, 97, 21);
+    return edit;
+}
+
+QLabel* fieldLabel(QWidget* parent, const char* name, const QString& caption, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(8, top);
+    label->adjustSize();
+    return label;
+}
+
+void showStripRefusal(StripRefusal refusal) {
+    switch (refusal) {
+        case StripRefusal::NotAmigaSet: platform::showMessage(kErrorReadingVxc, kSystemErrorCaption); break;
+        case StripRefusal::LargerThanBlock: platform::showMessage(kTooLargeToStrip, kSystemErrorCaption); break;
+        case StripRefusal::LargerThanFile: platform::showMessage(kTooShortToStrip, kSystemErrorCaption); break;
+        case StripRefusal::None: break;
+    }
+}
+
+}  // namespace
+
+KaartSets::KaartSets(QWidget* parent, SaveChooser chooseSavePath)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      chooseSavePath_(chooseSavePath ? std::move(chooseSavePath) : SaveChooser(chooseSavePathByDialog)) {
+    setObjectName("KaartSets");
+    setWindowTitle("Cardsets");
+    setFixedSize(417, 354);
+    move(274, 136);
+    createList();
+    createInformation();
+    createPreview();
+    createButtons();
+}
+
+void KaartSets::createList() {
+    sets_ = new QListWidget(this);
+    sets_->setObjectName("Sets");
+    sets_->setGeometry(0, 0, 193, 353);
+    connect(sets_, &QListWidget::itemSelectionChanged, this, [this] { SetsClick(); });
+    connect(sets_, &QListWidget::itemDoubleClicked, this, [this] { SetsDblClick(); });
+}
+
+void KaartSets::createInformation() {
+    auto* group = new QGroupBox("Cardset Information", this);
+    group->setObjectName("GroupBox2");
+    group->setGeometry(200, 0, 217, 185);
+    fieldLabel(group, "Label1", "Number of cards", 32);
+    nrCards_ = field(group, "NrCards", 24);
+    fieldLabel(group, "Label2", "Number of colours", 56);
+    nrColors_ = field(group, "NrColors", 48);
+    fieldLabel(group, "Label3", "Type Cardset", 80);
+    typeSet_ = field(group, "TypeSet", 72);
+    cardLengthLab_ = fieldLabel(group, "CardLengthLab", "Cardlength", 104);
+    cardLength_ = field(group, "CardLength", 96);
+    cardSetLengthLab_ = fieldLabel(group, "CardSetLengthLab", "Cardsetlength", 128);
+    cardSetLength_ = field(group, "CardSetLength", 120);
+
+    strip_ = new QPushButton("&Strip prefs", group);
+    strip_->setObjectName("Strip");
+    strip_->setGeometry(128, 152, 75, 25);
+    strip_->hide();
+    connect(strip_, &QPushButton::clicked, this, [this] { StripClick(); });
+}
+
+void KaartSets::createPreview() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Panel2");
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(200, 192, 217, 161);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(206, 206, 97, 139);
+    preview_ = new QLabel(panel);
+    preview_->setObjectName("PreView");
+    preview_->setGeometry(4, 4, 88, 130);
+
+    auto* count = new QGroupBox("Number of sets", this);
+    count->setObjectName("GroupBox1");
+    count->setGeometry(310, 200, 97, 33);
+    nrSets_ = new QLabel(count);
+    nrSets_->setObjectName("NrSets");
+    nrSets_->move(8, 16);
+}
+
+void KaartSets::createButtons() {
+    const QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   standard.button(QDialogButtonBox::Cancel)->text(), this);
+    cancel->setObjectName("BitBtn2");
+    cancel->setGeometry(330, 288, 75, 25);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               standard.button(QDialogButtonBox::Ok)->text(), this);
+    ok->setObjectName("BitBtn1");
+    ok->setGeometry(330, 320, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+int KaartSets::ListCardSets(const QString& currentSetName) {
+    const QSignalBlocker quiet(sets_);
+    sets_->clear();
+    sets_->addItems(game::cardSetFilesIn(QDir::currentPath()));
+    const QString name = QFileInfo(currentSetName).fileName();
+    for (int position = 0; position < sets_->count(); ++position) {
+        if (sets_->item(position)->text().toLower() == name) {
+            selectEntry(position);
+            return position;
+        }
+    }
+    return 0;
+}
+
+int KaartSets::entryCount() const {
+    return sets_->count();
+}
+
+QString KaartSets::entryName(int position) const {
+    const QListWidgetItem* item = sets_->item(position);
+    return item ? item->text() : QString();
+}
+
+void KaartSets::selectEntry(int position) {
+    sets_->setCurrentRow(position);
+}
+
+int KaartSets::selectedEntry() const {
+    const QListWidgetItem* item = sets_->currentItem();
+    return item && item->isSelected() ? sets_->row(item) : -1;
+}
+
+void KaartSets::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+    sets_->setFocus();
+}
+
+void KaartSets::FormActivate() {
+    nrSets_->setText(QString::number(sets_->count()));
+    nrSets_->adjustSize();
+    if (sets_->count() > 0) showInformation();
+}
+
+void KaartSets::SetsClick() {
+    showInformation();
+}
+
+void KaartSets::SetsDblClick() {
+    accept();
+}
+
+void KaartSets::BitBtn1Click() {
+    if (sets_->count() > 0) {
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void KaartSets::showInformation() {
+    if (selectedEntry() < 0) return;
+    const QString name = entryName(selectedEntry());
+    const CatalogFacts facts = CatalogFactsOf(cardset::ReadCardSetInfo(localPath(name)));
+    nrCards_->setText(QString::fromStdString(facts.numberOfCards));
+    nrColors_->setText(QString::fromStdString(facts.numberOfColours));
+    typeSet_->setText(QString::fromStdString(facts.typeOfSet));
+    cardLength_->setText(QString::fromStdString(facts.cardLength));
+    cardSetLength_->setText(QString::fromStdString(facts.cardSetLength));
+    for (QWidget* length : {static_cast<QWidget*>(cardLength_), static_cast<QWidget*>(cardSetLength_),
+                            static_cast<QWidget*>(cardLengthLab_), static_cast<QWidget*>(cardSetLengthLab_)}) {
+        length->setVisible(facts.lengthsShown);
+    }
+    strip_->setVisible(facts.stripOffered);
+    preview_->setPixmap(game::cardPreviewOf(name));
+}
+
+void KaartSets::StripClick() {
+    const QString name = entryName(selectedEntry());
+    const auto file = platform::readFileStart(localPath(name), kStripBlockSize);
+    const StrippedSet stripped = file ? StripPrefs(*file) : StrippedSet{StripRefusal::NotAmigaSet, {}};
+    if (stripped.refusal != StripRefusal::None) {
+        showStripRefusal(stripped.refusal);
+        return;
+    }
+    const QString target = chooseSavePath_(this, name);
+    if (target.isEmpty()) return;
+    switch (platform::saveFileAtomicallyTelling(localPath(target), stripped.bytes)) {
+        case platform::SaveOutcome::NotCreated: platform::showMessage(kErrorOpeningVxc, kSystemErrorCaption); break;
+        case platform::SaveOutcome::NotWritten: platform::showMessage(kErrorWritingVxc, kSystemErrorCaption); break;
+        case platform::SaveOutcome::Saved: break;
+    }
+}
+
+}  // namespace viewer

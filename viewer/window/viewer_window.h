@@ -1,0 +1,61 @@
+#pragma once
+// The viewer's main window: every picture of one card set at once, laid out in a strip as
+// wide as the work area, and the keys that step through the catalog's list of sets.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace game {
+class OpenBestand;
+}
+
+namespace viewer {
+
+class About;
+class KaartSets;
+class StripView;
+
+class ViewerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments after the program's name; `workAreaWidth`
+    // is the width the strip fits.
+    ViewerWindow(const QStringList& arguments, int workAreaWidth, QWidget* parent = nullptr);
+    ~ViewerWindow() override;
+
+    // The path of a card-set file to open, or empty. The viewer's open dialog unless
+    // replaced (tests do); either way the folder it leaves current is listed afterwards.
+    std::function<QString()> chooseCardSet;
+
+    const QString& CurrentSetName() const { return CurrentSetName_; }
+    int CurrentIndex() const { return CurrentIndex_; }
+    KaartSets& catalog() { return *KaartSets_; }
+    const QImage& shownStrip() const;
+
+    void FormKeyDown(int key);
+    void Open1Click();
+    void TabelClick();
+    void About1Click();
+    void Exit1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createMenus();
+    void FormCreate(const QStringList& arguments);
+    void showSet(const QString& path);
+    QString chooseByOpenBestand();
+
+    int workAreaWidth_;
+    QString startFolder_;
+    QString CurrentSetName_;
+    int CurrentIndex_ = 0;
+    StripView* Image1_ = nullptr;
+    KaartSets* KaartSets_ = nullptr;
+    About* About_ = nullptr;
+    game::OpenBestand* OpenBestand_ = nullptr;
+};
+
+}  // namespace viewer
