@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "platform/message.h"
+#include "platform/save_fault.h"
 #include "set_writer.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer_window_tests.h"
@@ -200,9 +201,19 @@ private slots:
                 QFile::remove(folder_ + "/short.vxc"));
     }
 
+    void stripPrefsThatCannotWriteLeavesTheOldFile_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("permissions") << int(platform::SaveStep::ReadPermissions) << "Error opening vxc file !!";
+        QTest::newRow("temporary file") << int(platform::SaveStep::CreateTemporary) << "Error opening vxc file !!";
+        QTest::newRow("write") << int(platform::SaveStep::Write) << "Error writing vxc file !!";
+        QTest::newRow("sync") << int(platform::SaveStep::Sync) << "Error writing vxc file !!";
+        QTest::newRow("rename") << int(platform::SaveStep::Rename) << "Error writing vxc file !!";
+    }
     void stripPrefsThatCannotWriteLeavesTheOldFile() {
-        // No room in the name for the temporary file the save writes first.
-        const QString target = folder_ + "/" + QString(250, 'o') + ".vxc";
+        QFETCH(int, step);
+        QFETCH(QString, message);
+        const QString target = folder_ + "/old.vxc";
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old set");
@@ -214,11 +225,15 @@ private slots:
         select(k, "long.vexa");
         savedTo_ = target;
         const platform::MessageRecorder messages;
-        k.StripClick();
+        {
+            const platform::SaveFault fault(static_cast<platform::SaveStep>(step));
+            k.StripClick();
+        }
         QCOMPARE(messages.messages().size(), size_t(1));
-        QCOMPARE(QString::fromStdString(messages.messages()[0].text), QString("Error opening vxc file !!"));
+        QCOMPARE(QString::fromStdString(messages.messages()[0].text), message);
         QCOMPARE(QString::fromStdString(messages.messages()[0].caption), QString("System error"));
         QCOMPARE(contentsOf(target), QByteArray("old set"));
+        QVERIFY(QDir(folder_).entryList({"old.vxc.*"}, QDir::Files).isEmpty());
         QVERIFY(QFile::remove(target) && QFile::remove(folder_ + "/long.vexa"));
     }
 
