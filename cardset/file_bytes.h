@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/byte_order.h"
+
 namespace cardset {
 
 class FileBytes {
@@ -27,11 +29,12 @@ public:
 
     std::uint8_t at(std::uint64_t offset) const;
     std::uint16_t u16le(std::uint64_t offset) const {
-        return static_cast<std::uint16_t>(at(offset) | at(offset + 1) << 8);
+        std::uint8_t scratch[2];
+        return platform::readU16LE(std::span(view(offset, 2, scratch), 2), 0);
     }
     std::uint32_t u32be(std::uint64_t offset) const {
-        return static_cast<std::uint32_t>(at(offset)) << 24 | static_cast<std::uint32_t>(at(offset + 1)) << 16 |
-               static_cast<std::uint32_t>(at(offset + 2)) << 8 | at(offset + 3);
+        std::uint8_t scratch[4];
+        return platform::readU32BE(std::span(view(offset, 4, scratch), 4), 0);
     }
     bool startsWith(const char* magic) const;
 

@@ -32,6 +32,10 @@ inline constexpr const char* kPcMagic = "PCVEXA";
 inline constexpr const char* kAmigaMagic = "VEXA";
 
 inline constexpr int kHeaderSize = 22;
+inline constexpr int kPcCardSetLengthOffset = 8;
+inline constexpr int kPcCardLengthOffset = 12;
+inline constexpr int kPcWidthOffset = 16;
+inline constexpr int kPcHeightOffset = 18;
 inline constexpr int kPcPixelFormatOffset = 20;
 inline constexpr int kCardCountOffset = 21;
 inline constexpr int kPcDirectColourFormat = 16;

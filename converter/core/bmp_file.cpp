@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "converter/core/little_endian.h"
+#include "platform/byte_order.h"
 #include "platform/input_file.h"
 
 namespace converter {
@@ -48,14 +48,14 @@ std::optional<BmpHeader> BmpFile::header() const {
     if (length_ < kBmpHeaderBytes || !copyInto(0, bytes)) return std::nullopt;
     BmpHeader header;
     header.signature = bytes[0] == 'B' && bytes[1] == 'M';
-    header.width = readI32LE(bytes, kWidthOffset);
-    header.height = readI32LE(bytes, kHeightOffset);
-    header.width16 = readU16LE(bytes, kWidthOffset);
-    header.height16 = readU16LE(bytes, kHeightOffset);
-    header.bitsPerPixel = readU16LE(bytes, kBitsPerPixelOffset);
-    header.compression = readU32LE(bytes, kCompressionOffset);
-    header.pixelDataOffset = readU32LE(bytes, kPixelDataOffsetOffset);
-    header.coloursUsed = readU32LE(bytes, kColoursUsedOffset);
+    header.width = platform::readI32LE(bytes, kWidthOffset);
+    header.height = platform::readI32LE(bytes, kHeightOffset);
+    header.width16 = platform::readU16LE(bytes, kWidthOffset);
+    header.height16 = platform::readU16LE(bytes, kHeightOffset);
+    header.bitsPerPixel = platform::readU16LE(bytes, kBitsPerPixelOffset);
+    header.compression = platform::readU32LE(bytes, kCompressionOffset);
+    header.pixelDataOffset = platform::readU32LE(bytes, kPixelDataOffsetOffset);
+    header.coloursUsed = platform::readU32LE(bytes, kColoursUsedOffset);
     return header;
 }
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "cardset/format.h"
-#include "converter/core/little_endian.h"
 #include "converter/core/writer_kind.h"
+#include "platform/byte_order.h"
 
 namespace converter {
 
@@ -34,10 +34,12 @@ inline void writeCardSetHeader(std::span<std::uint8_t> file, WriterKind kind) {
     const char magic[] = {'P', 'C', 'V', 'E', 'X', 'A', paletted ? 'D' : '\0', paletted ? ' ' : '\0'};
     for (std::size_t i = 0; i < sizeof magic && i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(magic[i]);
     const std::size_t pixelBytes = paletted ? 1 : 2;
-    writeU32LE(file, 8, static_cast<std::uint32_t>(cardset::kPcPictureCount * recordSizeOf(kind)));
-    writeU32LE(file, 12, static_cast<std::uint32_t>(cardset::kCardPixels * pixelBytes));
-    writeU16LE(file, 16, cardset::kCardWidth);
-    writeU16LE(file, 18, cardset::kCardHeight);
+    platform::writeU32LE(file, cardset::kPcCardSetLengthOffset,
+                         static_cast<std::uint32_t>(cardset::kPcPictureCount * recordSizeOf(kind)));
+    platform::writeU32LE(file, cardset::kPcCardLengthOffset,
+                         static_cast<std::uint32_t>(cardset::kCardPixels * pixelBytes));
+    platform::writeU16LE(file, cardset::kPcWidthOffset, cardset::kCardWidth);
+    platform::writeU16LE(file, cardset::kPcHeightOffset, cardset::kCardHeight);
     if (file.size() > cardset::kCardCountOffset) {
         file[cardset::kPcPixelFormatOffset] = paletted ? kPalettedPixelFormat : cardset::kPcDirectColourFormat;
         file[cardset::kCardCountOffset] = cardset::kPcPictureCount;

@@ -212,8 +212,8 @@ PictureOutcome ConvertPicture(WriterKind kind, const std::string& picturePath, i
     if (header->width16 != rules.width || header->height16 != rules.height) return refuse(rules.sizeMessage);
     if (header->bitsPerPixel != rules.bitsPerPixel) return refuse(rules.depthMessage);
 
-    writeU16LE(record, 0, cardset::kCardWidth - 1);
-    writeU16LE(record, 2, cardset::kCardHeight - 1);
+    platform::writeU16LE(record, 0, cardset::kCardWidth - 1);
+    platform::writeU16LE(record, 2, cardset::kCardHeight - 1);
     PictureReader reader(*file);
     if (isPaletted(kind)) {
         writePaletted(reader, *header, kind, k, options, pairSlots, record);

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_order.h"
+
 namespace engine {
 
 class SettingsRecord {
@@ -95,10 +97,10 @@ public:
 private:
     char charAt(std::size_t offset) const { return static_cast<char>(bytes_[offset]); }
     void setCharAt(std::size_t offset, char value) { bytes_[offset] = static_cast<std::uint8_t>(value); }
-    std::uint16_t readU16LE(std::size_t offset) const;
-    void writeU16LE(std::size_t offset, std::uint16_t value);
-    std::uint32_t readU32LE(std::size_t offset) const;
-    void writeU32LE(std::size_t offset, std::uint32_t value);
+    std::uint16_t readU16LE(std::size_t offset) const { return platform::readU16LE(bytes_, offset); }
+    void writeU16LE(std::size_t offset, std::uint16_t value) { platform::writeU16LE(bytes_, offset, value); }
+    std::uint32_t readU32LE(std::size_t offset) const { return platform::readU32LE(bytes_, offset); }
+    void writeU32LE(std::size_t offset, std::uint32_t value) { platform::writeU32LE(bytes_, offset, value); }
 
     Bytes bytes_{};
 };

@@ -1,11 +1,12 @@
 #pragma once
-// Little-endian fields of BMP headers and card-set records. Every access is checked
-// against the span, so a wrong offset reads 0 or writes nothing instead of leaving it.
+// Multi-byte fields of the files the programs read and write: BMP headers, card-set headers
+// and records, the settings record. Every access is checked against the span, so a wrong
+// offset reads 0 or writes nothing instead of leaving it.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-namespace converter {
+namespace platform {
 
 inline std::uint16_t readU16LE(std::span<const std::uint8_t> bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < 2) return 0;
@@ -22,6 +23,12 @@ inline std::int32_t readI32LE(std::span<const std::uint8_t> bytes, std::size_t o
     return static_cast<std::int32_t>(readU32LE(bytes, offset));
 }
 
+inline std::uint32_t readU32BE(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    if (offset > bytes.size() || bytes.size() - offset < 4) return 0;
+    return static_cast<std::uint32_t>(bytes[offset]) << 24 | static_cast<std::uint32_t>(bytes[offset + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[offset + 2]) << 8 | bytes[offset + 3];
+}
+
 inline void writeU16LE(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
     if (offset > bytes.size() || bytes.size() - offset < 2) return;
     bytes[offset] = static_cast<std::uint8_t>(value);
@@ -33,4 +40,4 @@ inline void writeU32LE(std::span<std::uint8_t> bytes, std::size_t offset, std::u
     writeU16LE(bytes, offset + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
-}  // namespace converter
+}  // namespace platform
