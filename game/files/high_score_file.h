@@ -1,10 +1,6 @@
 #pragma once
 // "Highscore.ini": the high-score table as plain text lines. Read once at start-up; written
 // only when a name is confirmed, so a new table lives only in memory until then.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 
@@ -15,9 +11,6 @@ inline constexpr const char* kHighScoreFileName = "Highscore.ini";
 // The table from the file in the start folder; the default table when there is no file or
 // it cannot be read. Writes nothing.
 HighScoreTable LoadHighScores(const StartupFolder& folder);
-
-// The lines of the file's bytes: a line ends at CR, LF or CR LF.
-std::vector<std::string> highScoreLines(const std::vector<std::uint8_t>& bytes);
 
 // Replaces the file with every line of the table, each followed by CR LF. A failed write
 // leaves the old file whole and says so; the table in memory keeps its lines.
