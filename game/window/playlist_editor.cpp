@@ -35,7 +35,7 @@ void PlaylistBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (doubleClicked) doubleClicked();
 }
 
-midi1::midi1(const StartupFolder& folder, QWidget* parent) : QDialog(parent), folder_(folder) {
+midi1::midi1(StartupFolder folder, QWidget* parent) : QDialog(parent), folder_(std::move(folder)) {
     setObjectName("midi1");
     setWindowTitle("Music Playlist");
     setFixedSize(427, 270);

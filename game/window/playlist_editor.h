@@ -30,7 +30,7 @@ protected:
 class midi1 : public QDialog {
     Q_OBJECT
 public:
-    midi1(const StartupFolder& folder, QWidget* parent);
+    midi1(StartupFolder folder, QWidget* parent);
 
     // Fills the list from `playlist`, nothing selected, and runs the dialog; true on OK.
     bool edit(const Playlist& playlist);
@@ -57,7 +57,7 @@ public:
 private:
     QPushButton* addButton(const char* name, const QString& caption, int top, void (midi1::*handler)());
 
-    const StartupFolder& folder_;
+    StartupFolder folder_;
     PlaylistBox* ListBox1;
 };
 
