@@ -15,7 +15,11 @@ std::shared_ptr<AudioDevice> AudioDevice::open() {
     static std::weak_ptr<AudioDevice> current;
     if (auto device = current.lock()) return device;
     const MixerLibrary* mixer = mixerLibrary();
-    if (!mixer || mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!mixer) return nullptr;
+    // SDL would otherwise catch SIGINT and SIGTERM for its own event queue, which this
+    // program never reads, and the game could no longer be ended by them.
+    mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (mixer->OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
         mixer->QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -10,7 +10,7 @@ namespace platform {
 struct MixerLibrary {
     int (*InitSubSystem)(Uint32);
     void (*QuitSubSystem)(Uint32);
-    const char* (*GetError)();
+    SDL_bool (*SetHint)(const char*, const char*);
     SDL_RWops* (*RWFromFile)(const char*, const char*);
     int (*OpenAudio)(int, Uint16, int, int);
     void (*CloseAudio)();
