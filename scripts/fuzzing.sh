@@ -2,7 +2,7 @@
 # runs one target for a given time, growing its corpus.
 
 # The longest input each reader needs: a header with a picture or two, a BMP picture, the
-# settings record, a high-score file; the whole sheet needs a long Amiga set.
+# settings record, a high-score file or playlist; the whole sheet needs a long Amiga set.
 vadi_fuzz_max_len() {
   case "$1" in
     cardset_header) echo 50000 ;;
@@ -11,7 +11,7 @@ vadi_fuzz_max_len() {
     pc_direct) echo 46000 ;;
     converter) echo 40000 ;;
     settings) echo 300 ;;
-    high_score) echo 4096 ;;
+    high_score | playlist) echo 4096 ;;
     *) echo "no input length for fuzz target $1" >&2; return 1 ;;
   esac
 }

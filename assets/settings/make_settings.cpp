@@ -1,5 +1,5 @@
 // Writes the settings file the game ships with, so its first start finds its card set and
-// shows no error: the usual options on a green cloth.
+// shows no error: the usual options on a green cloth, with the music on.
 #include <cstdio>
 #include <fstream>
 
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     engine::SettingsRecord record;
     record.setOptionDefaults(kGreenCloth);
     record.setCardSetName("harrow.vxc");
+    record.setMusicState('1');
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(record.bytes().data()),
                static_cast<std::streamsize>(record.bytes().size()));

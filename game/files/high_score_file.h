@@ -1,10 +1,6 @@
 #pragma once
 // "Highscore.ini": the high-score table as plain text lines. Read once at start-up; written
 // only when a name is confirmed, so a new table lives only in memory until then.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 
@@ -16,12 +12,6 @@ inline constexpr const char* kHighScoreFileName = "Highscore.ini";
 // it cannot be read. Only the first 64 KiB are read, so the lines past them are not kept
 // (a real table is a few hundred bytes). Writes nothing.
 HighScoreTable LoadHighScores(const StartupFolder& folder);
-
-// The lines of the file's bytes: a line ends at CR, LF or CR LF.
-std::vector<std::string> highScoreLines(const std::vector<std::uint8_t>& bytes);
-
-// Every line of the table, each followed by CR LF.
-std::vector<std::uint8_t> highScoreFileBytes(const HighScoreTable& table);
 
 // Replaces the file with every line of the table, each followed by CR LF. A failed write
 // leaves the old file whole and says so; the table in memory keeps its lines.

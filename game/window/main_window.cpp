@@ -17,6 +17,7 @@
 #include "game/window/card_set_path.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
+#include "game/window/playlist_editor.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
@@ -37,6 +38,7 @@ struct Panel {
 constexpr Panel kPanels[] = {{"Score :", 50}, {"", 60}, {"Time :", 50}, {"", 60}, {"Now playing :", 90}, {"", 50}};
 constexpr int kScorePanel = 1;
 constexpr int kTimePanel = 3;
+constexpr int kSongPanel = 5;
 
 bool askForColour(QWidget* owner, QColor& colour) {
     QColorDialog::setCustomColor(0, colourOfPacked(kCustomColour));
@@ -70,7 +72,9 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
       environment_(std::move(environment)),
       startupFolder_(StartupFolder::capture()),
       highScores_(HighScoreTable::defaults()),
-      cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)) {
+      cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
+      music_(model_.settings,
+             {[this](const QString& song) { panels_[kSongPanel]->setText(song); }, [this] { updateActions(); }}) {
     setObjectName("Main");
     setWindowTitle(kCaption);
     chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
@@ -97,6 +101,7 @@ void MainWindow::FormCreate() {
     model_.CardSetLoaded = read.cardSetAvailable;
     chooseDisplayClass();
     highScores_ = LoadHighScores(startupFolder_);
+    music_.ReadPlaylist(startupFolder_);
     if (environment_.colourDepth <= 8) {
         platform::showMessage("The game requires 32000 colors or higher for optimal performance !!!", "System Message");
     }
@@ -205,7 +210,12 @@ void MainWindow::createMenus() {
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
     addCommand(
+        music, "Musicon1", "M&usic on", [this] { music_.Musicon1Click(); }, true);
+    addCommand(
         music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
+    addCommand(music, "Nextsong1", "&Next song", [this] { music_.Nextsong1Click(); });
+    addCommand(music, "Previoussong1", "&Previous song", [this] { music_.Previoussong1Click(); });
+    addCommand(music, "Midiplaylist1", "Music &playlist", [this] { Midiplaylist1Click(); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
@@ -241,6 +251,7 @@ void MainWindow::updateActions() {
     actions_["Dragndrop1"]->setChecked(engine::dragAndDropInput(s));
     actions_["Amigacolors1"]->setChecked(s.AmigaColours() == '1');
     actions_["Soundon1"]->setChecked(s.SoundOn() == '1');
+    actions_["Musicon1"]->setChecked(music_.musicOn());
     for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
         actions_[klondikeOnly]->setEnabled(klondike);
     }
@@ -333,6 +344,26 @@ HighScore& MainWindow::highScoreWindow() {
 EndGame& MainWindow::endGame() {
     if (!EndGame_) EndGame_ = new EndGame(wavPlayer_, startupFolder_.DataFilePath(kEndGameSoundFile), this);
     return *EndGame_;
+}
+
+// The first song waits for the window: the sound device and the synthesiser load after it
+// is on the screen.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    music_.startSoon();
+}
+
+midi1& MainWindow::playlistEditor() {
+    if (!midi1_) midi1_ = new midi1(startupFolder_, this);
+    return *midi1_;
+}
+
+void MainWindow::Midiplaylist1Click() {
+    midi1& editor = playlistEditor();
+    if (!editor.edit(music_.playlist())) return;
+    music_.usePlaylist(editor.entries(), editor.StartSong);
 }
 
 void MainWindow::Soundon1Click() {

@@ -12,6 +12,7 @@
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 #include "game/window/card_sound.h"
+#include "game/window/music_control.h"
 #include "game/window/table_model.h"
 #include "platform/audio/wav_player.h"
 
@@ -26,6 +27,7 @@ class EndGame;
 class HighScore;
 class OpenBestand;
 class TableView;
+class midi1;
 
 // What the window asks of the screen and the clock; tests give fixed answers.
 struct Environment {
@@ -78,6 +80,10 @@ public:
     void Cardselect1Click();
     void Amigacolors1Click();
     void Soundon1Click();
+    void Midiplaylist1Click();
+    MusicControl& music() { return music_; }
+    // The playlist editor, made at its first use and kept.
+    midi1& playlistEditor();
     void Help2Click();
     void AboutKlondike1Click();
     // The end-game screen and the high-score window, made at their first use and kept.
@@ -91,6 +97,9 @@ public:
     std::function<bool(QColor& colour)> chooseColour;
     // Answers the card-set dialog with the chosen file's path; empty on Cancel.
     std::function<QString()> chooseCardSet;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -109,11 +118,14 @@ private:
     HighScoreTable highScores_;
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;
+    MusicControl music_;
+    bool shownOnce_ = false;
     TableView* table_ = nullptr;
     OpenBestand* OpenBestand_ = nullptr;
     EndGame* EndGame_ = nullptr;
     HighScore* HighScore_ = nullptr;
     About* About_ = nullptr;
+    midi1* midi1_ = nullptr;
     QTimer Timer2;
     std::map<QString, QAction*> actions_;
     std::vector<QLabel*> panels_;

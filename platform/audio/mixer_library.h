@@ -1,7 +1,7 @@
 #pragma once
 // SDL2_mixer and the many libraries behind it (synthesiser, decoders, sound servers) are
 // loaded at the first sound, not at start-up: most of a game's start would otherwise go
-// into loading them.
+// into loading them. Only the audio code includes this header.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -10,6 +10,7 @@ namespace platform {
 struct MixerLibrary {
     int (*InitSubSystem)(Uint32);
     void (*QuitSubSystem)(Uint32);
+    SDL_bool (*SetHint)(const char*, const char*);
     SDL_RWops* (*RWFromFile)(const char*, const char*);
     int (*OpenAudio)(int, Uint16, int, int);
     void (*CloseAudio)();
@@ -17,6 +18,14 @@ struct MixerLibrary {
     void (*FreeChunk)(Mix_Chunk*);
     int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
     int (*HaltChannel)(int);
+    int (*Init)(int);
+    int (*SetSoundFonts)(const char*);
+    SDL_bool (*HasMusicDecoder)(const char*);
+    Mix_Music* (*LoadMUSType_RW)(SDL_RWops*, Mix_MusicType, int);
+    void (*FreeMusic)(Mix_Music*);
+    int (*PlayMusic)(Mix_Music*, int);
+    int (*HaltMusic)();
+    void (*HookMusicFinished)(void (*)());
 };
 
 // The library's functions, or null when it cannot be loaded. Loaded once, kept for the run.

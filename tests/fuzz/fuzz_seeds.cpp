@@ -119,6 +119,7 @@ std::vector<Seed> gameFileSeeds() {
         {"settings", "quatro", settingsFile(2)},
         {"high_score", "thirty_lines", textFile(table)},
         {"high_score", "twenty_lines", textFile(older)},
+        {"playlist", "three_songs", textFile({"/home/player/music/Waltz.mid", "Evening.mp3", "songs/Rondo.MID"})},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "fuzz_checks.h"
 #include "fuzz_folder.h"
 #include "game/files/high_score_file.h"
+#include "game/files/text_lines.h"
 #include "platform/message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto row = table.RankGameResult(score, "95");
     fuzz::require(!row || (*row >= 0 && *row < game::HighScoreTable::kRows));
     table.ConfirmName("NAME");
-    fuzz::require(game::highScoreLines(game::highScoreFileBytes(table)) == table.lines());
+    fuzz::require(game::textLines(game::crLfLines(table.lines())) == table.lines());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/files/high_score_file.h"
+#include "game/files/playlist_file.h"
 #include "game/files/settings_file.h"
 #include "platform/message.h"
 #include "platform/save_fault.h"
@@ -28,6 +29,11 @@ const GameSave kSaves[] = {
      [](const fs::path&) { return std::string("Error writing VADIVEXA.INI file !!"); }},
     {"Highscore.ini",
      [](const game::StartupFolder& folder) { return game::SaveHighScores(game::HighScoreTable::defaults(), folder); },
+     [](const fs::path& file) { return "Cannot create file " + file.string(); }},
+    {"Playlist.ini",
+     [](const game::StartupFolder& folder) {
+         return game::SavePlaylist({"Waltz.mid", "Evening.mp3"}, folder);
+     },
      [](const fs::path& file) { return "Cannot create file " + file.string(); }},
 };
 
@@ -60,7 +66,7 @@ TEST(FailedGameSave, KeepsTheOldFileWholeAndSaysSoAtEveryStep) {
             EXPECT_EQ(contentOf(file), "the player's old file");
         }
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no temporary file left";
     fs::remove_all(folder);
 }
 

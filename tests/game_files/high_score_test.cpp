@@ -8,6 +8,7 @@
 
 #include "game/files/high_score_file.h"
 #include "game/files/high_score_table.h"
+#include "game/files/text_lines.h"
 #include "platform/message.h"
 
 namespace fs = std::filesystem;
@@ -190,10 +191,10 @@ TEST(HighScoreTableTest, AnEmptyNameIsStoredAndLineBreaksCannotSplitALine) {
 TEST(HighScoreLinesTest, LinesEndAtCrLfOrCrLf) {
     const std::string text = "a\r\nb\nc\rd\r\r\ne";
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    EXPECT_EQ(game::highScoreLines(bytes), (Lines{"a", "b", "c", "d", "", "e"}));
+    EXPECT_EQ(game::textLines(bytes), (Lines{"a", "b", "c", "d", "", "e"}));
     const std::string ended = "a\nb\r\n";
-    EXPECT_EQ(game::highScoreLines({ended.begin(), ended.end()}), (Lines{"a", "b"}));
-    EXPECT_EQ(game::highScoreLines({}), Lines{});
+    EXPECT_EQ(game::textLines({ended.begin(), ended.end()}), (Lines{"a", "b"}));
+    EXPECT_EQ(game::textLines({}), Lines{});
 }
 
 // Runs each test inside a start folder of its own.

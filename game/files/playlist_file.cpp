@@ -1,0 +1,26 @@
+#include "game/files/playlist_file.h"
+
+#include "game/files/text_lines.h"
+#include "platform/message.h"
+#include "platform/save_file.h"
+
+namespace game {
+namespace {
+
+// Ten thousand songs with long paths fit; a larger file is no playlist a player keeps.
+constexpr std::size_t kReadLimit = 1 << 20;
+
+}  // namespace
+
+std::optional<Playlist> ReadPlaylist(const StartupFolder& folder) {
+    return readTextLines(folder.existingDataFile(kPlaylistFileName), kReadLimit);
+}
+
+bool SavePlaylist(const Playlist& playlist, const StartupFolder& folder) {
+    const std::string path = folder.existingDataFile(kPlaylistFileName);
+    if (platform::saveFileAtomically(path, crLfLines(playlist))) return true;
+    platform::showMessage("Cannot create file " + path, "System error");
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/window/music_control.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+#include "game/window/music_messages.h"
+#include "platform/message.h"
+
+namespace game {
+namespace {
+
+constexpr int kMp3EndPollMs = 500;
+
+QString songName(const std::string& path) {
+    return QFileInfo(QString::fromLocal8Bit(path)).completeBaseName();
+}
+
+bool songFileExists(const std::string& path) {
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
+}
+
+// The player follows the name alone: a last character '3' means MP3.
+bool isMp3(const std::string& path) {
+    return !path.empty() && path.back() == '3';
+}
+
+}  // namespace
+
+MusicControl::MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont)
+    : settings_(settings),
+      view_(std::move(view)),
+      MediaPlayer1(
+          std::move(soundFont),
+          [this](std::function<void()> notice) {
+              QMetaObject::invokeMethod(this, std::move(notice), Qt::QueuedConnection);
+          },
+          [this] { MediaPlayer1Notify(); }) {
+    mp3EndPoll_.setInterval(kMp3EndPollMs);
+    connect(&mp3EndPoll_, &QTimer::timeout, this, [this] { pollMp3(); });
+}
+
+MusicControl::~MusicControl() {
+    if (settings_.MusicState() == '1') {
+        MediaPlayer1.Stop();
+        MediaPlayer1.Close();
+    } else if (settings_.MusicState() == '2') {
+        MPEGPlayer1.Stop();
+        MPEGPlayer1.Close();
+    }
+    MPEGPlayer1.Deinit();
+}
+
+void MusicControl::ReadPlaylist(const StartupFolder& folder) {
+    auto read = game::ReadPlaylist(folder);
+    // No song could start from an empty list: it counts as no list at all.
+    if (!read || read->empty()) settings_.setMusicState('0');
+    if (read) Playlist_ = std::move(*read);
+}
+
+void MusicControl::startSoon() {
+    CurrentSong = 0;
+    if (musicOn()) QTimer::singleShot(0, this, [this] { PlayCurrentSong(); });
+}
+
+// Done before the first song of the run rather than at start-up: it loads the mixer.
+void MusicControl::checkMp3Library() {
+    if (mp3LibraryChecked_) return;
+    mp3LibraryChecked_ = true;
+    if (!MPEGPlayer1.Init()) platform::showMessage(music_messages::kNoMp3Library, music_messages::kProgramCaption);
+}
+
+void MusicControl::PlayCurrentSong() {
+    checkMp3Library();
+    if (CurrentSong < 0 || static_cast<std::size_t>(CurrentSong) >= Playlist_.size()) {
+        musicOff();
+        return;
+    }
+    const std::string path = Playlist_[static_cast<std::size_t>(CurrentSong)];
+    view_.showSong(songName(path));
+    if (!songFileExists(path)) {
+        platform::showMessage(music_messages::kMissingSong, music_messages::kMissingSongCaption);
+        musicOff();
+        return;
+    }
+    if (isMp3(path)) {
+        playMp3(path);
+    } else {
+        playMidi(path);
+    }
+    view_.musicStateChanged();
+}
+
+void MusicControl::playMp3(const std::string& path) {
+    MPEGPlayer1.SetStreamName(path);
+    settings_.setMusicState('2');
+    if (MPEGPlayer1.Open() && MPEGPlayer1.Play()) {
+        mp3EndPoll_.start();
+        return;
+    }
+    MPEGPlayer1.Close();
+    musicOff();
+    platform::showMessage(music_messages::kMp3Failed, music_messages::kSystemErrorCaption);
+}
+
+void MusicControl::playMidi(const std::string& path) {
+    settings_.setMusicState('1');
+    MediaPlayer1.FileName = path;
+    if (!MediaPlayer1.Open()) {
+        platform::showMessage(music_messages::midiOpenFailed(MediaPlayer1.Error(), MediaPlayer1.ErrorMessage()),
+                              music_messages::kProgramCaption);
+        musicOff();
+        return;
+    }
+    if (!MediaPlayer1.Play()) {
+        platform::showMessage(music_messages::kMidiPlayFailed, music_messages::kSystemErrorCaption);
+        musicOff();
+    }
+}
+
+void MusicControl::musicOff() {
+    settings_.setMusicState('0');
+    view_.showSong(QString());
+    view_.musicStateChanged();
+}
+
+void MusicControl::StopActivePlayer() {
+    if (settings_.MusicState() == '1') {
+        MediaPlayer1.Stop();
+        MediaPlayer1.Close();
+        SuppressNotify = true;
+    } else {
+        MPEGPlayer1.Stop();
+        MPEGPlayer1.Close();
+    }
+}
+
+// Music off stops the MIDI song without SuppressNotify: the state is '0' when the notice of
+// the cut-off comes, which makes it a no-op.
+void MusicControl::Musicon1Click() {
+    if (musicOn()) {
+        if (settings_.MusicState() == '2') {
+            MPEGPlayer1.Stop();
+            MPEGPlayer1.Close();
+        } else {
+            MediaPlayer1.Stop();
+            MediaPlayer1.Close();
+        }
+        musicOff();
+    } else if (!Playlist_.empty()) {
+        PlayCurrentSong();
+    }
+}
+
+void MusicControl::advance() {
+    CurrentSong = static_cast<std::size_t>(CurrentSong) + 1 >= Playlist_.size() ? 0 : CurrentSong + 1;
+}
+
+void MusicControl::Nextsong1Click() {
+    if (!musicOn()) return;
+    StopActivePlayer();
+    advance();
+    PlayCurrentSong();
+}
+
+void MusicControl::Previoussong1Click() {
+    if (!musicOn()) return;
+    StopActivePlayer();
+    CurrentSong = CurrentSong == 0 ? static_cast<int>(Playlist_.size()) - 1 : CurrentSong - 1;
+    PlayCurrentSong();
+}
+
+void MusicControl::MediaPlayer1Notify() {
+    if (settings_.MusicState() != '1' || SuppressNotify) {
+        SuppressNotify = false;
+        return;
+    }
+    MediaPlayer1.Stop();
+    MediaPlayer1.Close();
+    advance();
+    PlayCurrentSong();
+}
+
+void MusicControl::MPEGPlayer1PlayEnd() {
+    MPEGPlayer1.Close();
+    advance();
+    PlayCurrentSong();
+}
+
+void MusicControl::pollMp3() {
+    if (settings_.MusicState() != '2') {
+        mp3EndPoll_.stop();
+        return;
+    }
+    if (MPEGPlayer1.PlayEnded()) MPEGPlayer1PlayEnd();
+}
+
+void MusicControl::usePlaylist(Playlist playlist, int StartSong) {
+    Playlist_ = std::move(playlist);
+    if (StartSong == -1) {
+        if (musicOn()) StopActivePlayer();
+        CurrentSong = 0;
+        musicOff();
+        return;
+    }
+    CurrentSong = StartSong;
+    if (musicOn()) StopActivePlayer();
+    PlayCurrentSong();
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// Background music: the playlist played from top to bottom and round again, one song at a
+// time by the MIDI player or the MP3 player, chosen by the song's name. Owns both players,
+// the playlist and the song counter; MusicState lives in the options record. Every song
+// end reaches it on the window thread.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "game/engine/settings_record.h"
+#include "game/files/playlist_file.h"
+#include "game/files/startup_folder.h"
+#include "platform/audio/midi_player.h"
+#include "platform/audio/mp3_player.h"
+
+namespace game {
+
+class MusicControl : public QObject {
+    Q_OBJECT
+public:
+    struct View {
+        std::function<void(const QString& song)> showSong;  // the status bar's song panel
+        std::function<void()> musicStateChanged;            // the menu's check marks
+    };
+
+    MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont = platform::kGeneralMidiSoundFont);
+    // Stops the song and shuts the MP3 player down.
+    ~MusicControl() override;
+
+    // Start-up: the playlist of the start folder; without one, or with an empty one, the
+    // music stays off.
+    void ReadPlaylist(const StartupFolder& folder);
+    // Once the window shows: from the first song when the music is on. Opening the sound
+    // device and loading the synthesiser's sound font take a while, so the window goes first.
+    void startSoon();
+
+    bool musicOn() const { return settings_.MusicState() != '0'; }
+    const Playlist& playlist() const { return Playlist_; }
+
+    void PlayCurrentSong();
+    void StopActivePlayer();
+    void Musicon1Click();
+    void Nextsong1Click();
+    void Previoussong1Click();
+    void MediaPlayer1Notify();
+    void MPEGPlayer1PlayEnd();
+    // The playlist editor's OK: its list, and where to start, -1 when the list is empty.
+    void usePlaylist(Playlist playlist, int StartSong);
+
+    int CurrentSong = 0;
+    bool SuppressNotify = false;
+
+private:
+    void checkMp3Library();
+    void playMp3(const std::string& path);
+    void playMidi(const std::string& path);
+    void musicOff();
+    void advance();
+    void pollMp3();
+
+    engine::SettingsRecord& settings_;
+    View view_;
+    Playlist Playlist_;
+    platform::MidiPlayer MediaPlayer1;
+    platform::Mp3Player MPEGPlayer1;
+    bool mp3LibraryChecked_ = false;
+    QTimer mp3EndPoll_;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The mixer has one music stream for both song players. Every play that starts on it ends
+// exactly once: played to its end (reported from the audio thread) or cut off by a halt
+// (reported on the caller's thread), whichever comes first.
+#include <functional>
+
+#include "platform/audio/mixer_library.h"
+
+namespace platform {
+
+// Told whether the song played to its end; runs on whichever thread ended the play.
+using PlayEnded = std::function<void(bool playedToEnd)>;
+
+// Cuts off what plays, then starts `music` once; false when the mixer refuses it, and
+// `ended` is then never called.
+bool playMusic(const MixerLibrary& mixer, Mix_Music* music, PlayEnded ended);
+
+// Cuts off the play in progress, if any.
+void haltMusic(const MixerLibrary& mixer);
+
+// The mixer's finished hook.
+void musicFinished();
+
+}  // namespace platform

@@ -1,0 +1,304 @@
+// The music as the player meets it: the song order, the failures and their messages, the
+// Music menu and the playlist editor, on real songs played by the real players.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "game/window/main_window.h"
+#include "game/window/music_control.h"
+#include "game/window/playlist_editor.h"
+#include "platform/message.h"
+
+using game::MusicControl;
+
+namespace {
+
+const QString kChime = QStringLiteral(VADI_TEST_SONGS);
+
+QStringList texts(const platform::MessageRecorder& recorder) {
+    QStringList result;
+    for (const auto& m : recorder.messages()) result << QString::fromStdString(m.caption + ": " + m.text);
+    return result;
+}
+
+// A music control with a song panel and a count of songs started.
+struct Music {
+    engine::SettingsRecord settings;
+    QString panel;
+    int started = 0;
+    MusicControl control{settings,
+                         {[this](const QString& song) {
+                              panel = song;
+                              if (!song.isEmpty()) ++started;
+                          },
+                          [] {}}};
+    Music() { settings.setMusicState('0'); }
+};
+
+game::Playlist entries(QStringList paths) {
+    game::Playlist result;
+    for (const QString& path : paths) result.push_back(path.toStdString());
+    return result;
+}
+
+QStringList rows(const QListWidget& list) {
+    QStringList result;
+    for (int row = 0; row < list.count(); ++row) result << list.item(row)->text();
+    return result;
+}
+
+}  // namespace
+
+class MusicTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previous_;
+
+    QString file(const QString& name) const { return folder_->filePath(name); }
+    QString song(const QString& name) const {
+        const QString path = file(name);
+        if (!QFile::exists(path)) {
+            const QString source = kChime + (name.endsWith("3") ? "/chime.mp3" : "/chime.mid");
+            QFile::copy(source, path);
+        }
+        return path;
+    }
+    void writeText(const QString& name, const QByteArray& bytes) {
+        QFile out(file(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+private slots:
+    void init() {
+        previous_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder_->path());
+    }
+    void cleanup() {
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+
+    void aOneSongListPlaysAgainFromTheTop() {
+        Music music;
+        music.control.usePlaylist(entries({song("a.mid")}), 0);
+        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.panel, QString("a"));
+        QTRY_COMPARE_WITH_TIMEOUT(music.started, 2, 15000);
+        QCOMPARE(music.control.CurrentSong, 0);
+        QCOMPARE(music.settings.MusicState(), '1');
+    }
+
+    void anMp3SongThatEndsGivesWayToTheNext() {
+        Music music;
+        music.control.usePlaylist(entries({song("a.mp3"), song("b.mid")}), 0);
+        QCOMPARE(music.settings.MusicState(), '2');
+        QTRY_COMPARE_WITH_TIMEOUT(music.control.CurrentSong, 1, 15000);
+        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.panel, QString("b"));
+    }
+
+    void aMidiSongCutOffByNextSkipsNoSecondSong() {
+        Music music;
+        music.control.usePlaylist(entries({song("a.mid"), song("b.mid"), song("c.mid")}), 0);
+        music.control.Nextsong1Click();
+        QCOMPARE(music.control.CurrentSong, 1);
+        QTest::qWait(600);
+        QCOMPARE(music.control.CurrentSong, 1);
+        QCOMPARE(music.started, 2);
+        QVERIFY(!music.control.SuppressNotify);
+        QCOMPARE(music.settings.MusicState(), '1');
+    }
+
+    void nextAndPreviousWrapAndDoNothingWithMusicOff() {
+        Music music;
+        const auto list = entries({song("a.mid"), song("b.mp3"), song("c.mid")});
+        music.control.usePlaylist(list, 2);
+        music.control.Nextsong1Click();
+        QCOMPARE(music.control.CurrentSong, 0);
+        music.control.Previoussong1Click();
+        QCOMPARE(music.control.CurrentSong, 2);
+        music.control.Musicon1Click();
+        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.panel, QString());
+        const int started = music.started;
+        music.control.Nextsong1Click();
+        music.control.Previoussong1Click();
+        QCOMPARE(music.control.CurrentSong, 2);
+        QTest::qWait(300);
+        QCOMPARE(music.started, started);
+        music.control.Musicon1Click();  // on again, from the same song
+        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.panel, QString("c"));
+    }
+
+    void aSongThatCannotPlayTurnsTheMusicOffWithItsMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "gone.mid"
+                                 << "Error: Cound not find music file!!!";
+        QTest::newRow("empty line") << ""
+                                    << "Error: Cound not find music file!!!";
+        QTest::newRow("text as MIDI") << "words.mid"
+                                      << "VEXA's Klondike: Error 5: The file is not a MIDI file.";
+        QTest::newRow("text as MP3") << "words.mp3"
+                                     << "System error: Error playing mp3 file !!";
+        QTest::newRow("wave as MIDI") << "sound.wav"
+                                      << "VEXA's Klondike: Error 5: The file is not a MIDI file.";
+    }
+    void aSongThatCannotPlayTurnsTheMusicOffWithItsMessage() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        writeText("words.mid", "some words, no music");
+        writeText("words.mp3", "some words, no music");
+        writeText("sound.wav", "RIFF\x24\0\0\0WAVEfmt ");
+        Music music;
+        platform::MessageRecorder recorder;
+        music.control.usePlaylist(entries({song("a.mid"), name.isEmpty() ? QString() : file(name)}), 1);
+        QCOMPARE(texts(recorder), QStringList{message});
+        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.panel, QString());
+        QCOMPARE(music.control.CurrentSong, 1);
+    }
+
+    void startUpPlaysOnlyFromAPlaylistWithSongs_data() {
+        QTest::addColumn<int>("kind");  // 0 none, 1 empty file, 2 a folder, 3 songs
+        QTest::addColumn<char>("state");
+        QTest::newRow("no file") << 0 << '0';
+        QTest::newRow("empty file") << 1 << '0';
+        QTest::newRow("unreadable") << 2 << '0';
+        QTest::newRow("songs") << 3 << '1';
+    }
+    void startUpPlaysOnlyFromAPlaylistWithSongs() {
+        QFETCH(int, kind);
+        QFETCH(char, state);
+        if (kind == 1) writeText("Playlist.ini", "");
+        if (kind == 2) QVERIFY(QDir(folder_->path()).mkdir("Playlist.ini"));
+        if (kind == 3) writeText("Playlist.ini", (song("a.mid") + "\r\n").toUtf8());
+        Music music;
+        music.settings.setMusicState('1');
+        platform::MessageRecorder recorder;
+        music.control.ReadPlaylist(game::StartupFolder(folder_->path().toStdString()));
+        music.control.startSoon();
+        QCOMPARE(music.started, 0);  // not before the window shows
+        QTest::qWait(100);
+        QCOMPARE(music.started, state == '1' ? 1 : 0);
+        QCOMPARE(music.settings.MusicState(), state);
+        QVERIFY(recorder.messages().empty());
+        if (kind == 2) QVERIFY(QFileInfo(file("Playlist.ini")).isDir());
+    }
+
+    void theMusicMenuHoldsItsFiveCommandsInOrder() {
+        game::MainWindow window;
+        const QMenu* music = window.menuBar()->findChild<QMenu*>("Music1");
+        QVERIFY(music);
+        QStringList captions;
+        for (const QAction* item : music->actions()) captions << item->text();
+        QCOMPARE(captions, (QStringList{"M&usic on", "&Sound on", "&Next song", "&Previous song", "Music &playlist"}));
+    }
+
+    void insertPutsTheChosenFilesAboveTheSelectedEntryInReverse() {
+        game::midi1 editor(game::StartupFolder(folder_->path().toStdString()), nullptr);
+        editor.chooseSongs = [] { return QStringList{"f0", "f1"}; };
+        QTimer::singleShot(0, &editor, [&] {
+            editor.InsertClick();  // nothing selected: not even the file dialog
+            QCOMPARE(editor.list()->count(), 4);
+            editor.list()->setCurrentRow(2);
+            editor.InsertClick();
+            editor.BitBtn6Click();
+        });
+        QVERIFY(editor.edit(entries({"e0", "e1", "e2", "e3"})));
+        QCOMPARE(rows(*editor.list()), (QStringList{"e0", "e1", "f1", "f0", "e2", "e3"}));
+        QCOMPARE(editor.list()->currentRow(), 4);
+        QCOMPARE(editor.StartSong, 4);
+    }
+
+    void aDraggedEntryTakesTheIndexOfTheEntryItIsDroppedOn() {
+        game::midi1 editor(game::StartupFolder(folder_->path().toStdString()), nullptr);
+        QTimer::singleShot(0, &editor, [&] {
+            QListWidget& list = *editor.list();
+            list.setCurrentRow(0);
+            editor.ListBox1DragDrop();
+            editor.ListBox1EndDrag(list.visualItemRect(list.item(2)).center());
+            QCOMPARE(rows(list), (QStringList{"b", "c", "a", "d"}));
+            list.setCurrentRow(3);
+            editor.ListBox1DragDrop();
+            editor.ListBox1EndDrag(list.visualItemRect(list.item(1)).center());
+            QCOMPARE(rows(list), (QStringList{"b", "d", "c", "a"}));
+            editor.ListBox1EndDrag(QPoint(5, list.viewport()->height() - 2));  // below the last entry
+            QCOMPARE(rows(list), (QStringList{"b", "d", "c", "a"}));
+            editor.BitBtn5Click();
+        });
+        QVERIFY(!editor.edit(entries({"a", "b", "c", "d"})));
+    }
+
+    void aDoubleClickStartsAtTheEntryOrStopsWithoutOne() {
+        game::midi1 editor(game::StartupFolder(folder_->path().toStdString()), nullptr);
+        QTimer::singleShot(0, &editor, [&] {
+            QListWidget& list = *editor.list();
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        });
+        QVERIFY(editor.edit(entries({"a", "b", "c"})));
+        QCOMPARE(editor.StartSong, 1);
+        QTimer::singleShot(0, &editor, [&] { editor.ListBox1DblClick(); });
+        QVERIFY(editor.edit(entries({"a", "b", "c"})));
+        QCOMPARE(editor.StartSong, -1);
+        QTimer::singleShot(0, &editor, [&] { editor.BitBtn6Click(); });
+        QVERIFY(editor.edit(entries({"a", "b", "c"})));
+        QCOMPARE(editor.StartSong, 0);
+    }
+
+    void okOnTheEditorRestartsOrStopsTheMusic() {
+        Music music;
+        music.control.usePlaylist(entries({song("a.mid"), song("b.mid")}), 1);
+        music.control.usePlaylist(music.control.playlist(), 0);  // OK at once
+        QCOMPARE(music.control.CurrentSong, 0);
+        QCOMPARE(music.panel, QString("a"));
+        music.control.usePlaylist({}, -1);  // Clear, then OK
+        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.control.CurrentSong, 0);
+        QCOMPARE(music.panel, QString());
+        QTest::qWait(300);
+        QCOMPARE(music.started, 2);
+    }
+
+    void saveThenCancelWritesTheFileButKeepsThePlaylist() {
+        writeText("Playlist.ini", "one.mid\r\ntwo.mid\r\n");
+        game::MainWindow window;
+        QTimer::singleShot(0, &window, [&] {
+            game::midi1& editor = window.playlistEditor();
+            delete editor.list()->takeItem(0);
+            editor.SaveClick();
+            editor.BitBtn5Click();
+        });
+        window.Midiplaylist1Click();
+        QFile saved(file("Playlist.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("two.mid\r\n"));
+        QCOMPARE(window.music().playlist(), entries({"one.mid", "two.mid"}));
+    }
+
+    void aSaveThatFailsSaysSoAndKeepsTheDialog() {
+        QVERIFY(QDir(folder_->path()).mkpath("Playlist.ini/inside"));
+        game::midi1 editor(game::StartupFolder(folder_->path().toStdString()), nullptr);
+        platform::MessageRecorder recorder;
+        QTimer::singleShot(0, &editor, [&] {
+            editor.SaveClick();
+            QVERIFY(editor.isVisible());
+            QCOMPARE(rows(*editor.list()), (QStringList{"a", "b"}));
+            editor.BitBtn5Click();
+        });
+        editor.edit(entries({"a", "b"}));
+        QCOMPARE(texts(recorder), QStringList{"System error: Cannot create file " + file("Playlist.ini")});
+        QVERIFY(QFileInfo(file("Playlist.ini/inside")).isDir());
+    }
+};
+
+QTEST_MAIN(MusicTest)
+#include "music_test.moc"
