@@ -1,5 +1,6 @@
 #include "game/files/high_score_file.h"
 
+#include "game/files/messages.h"
 #include "game/files/text_lines.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -21,7 +22,7 @@ HighScoreTable LoadHighScores(const StartupFolder& folder) {
 bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder) {
     const std::string path = folder.existingDataFile(kHighScoreFileName);
     if (platform::saveFileAtomically(path, crLfLines(table.lines()))) return true;
-    platform::showMessage("Cannot create file " + path, "System error");
+    platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "game/files/playlist_file.h"
 
+#include "game/files/messages.h"
 #include "game/files/text_lines.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -19,7 +20,7 @@ std::optional<Playlist> ReadPlaylist(const StartupFolder& folder) {
 bool SavePlaylist(const Playlist& playlist, const StartupFolder& folder) {
     const std::string path = folder.existingDataFile(kPlaylistFileName);
     if (platform::saveFileAtomically(path, crLfLines(playlist))) return true;
-    platform::showMessage("Cannot create file " + path, "System error");
+    platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/files/messages.h"
 #include "platform/find_file.h"
 #include "platform/input_file.h"
 #include "platform/message.h"
@@ -9,9 +10,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kOpenErrorText = "Error opening VADIVEXA.INI file !!";
-constexpr const char* kWriteErrorText = "Error writing VADIVEXA.INI file !!";
 
 bool defaultCardSetExists(const StartupFolder& folder) {
     return platform::findFileIgnoringCase(folder.path(), kDefaultCardSetName).has_value();
@@ -21,7 +19,7 @@ bool defaultCardSetExists(const StartupFolder& folder) {
 // default set's name.
 void useDefaults(SettingsRead& read, const StartupFolder& folder, const char* caption, std::uint32_t tableColour,
                  const char* cardSetName) {
-    platform::showMessage(kOpenErrorText, caption);
+    platform::showMessage(messages::kSettingsOpenError, caption);
     read.record.setOptionDefaults(tableColour);
     if (defaultCardSetExists(folder)) {
         read.record.setCardSetName(cardSetName);
@@ -36,13 +34,15 @@ SettingsRead ReadSettings(const StartupFolder& folder) {
     const auto path = platform::findFileIgnoringCase(folder.path(), kSettingsFileName);
     const auto file = path ? platform::InputFile::open(*path) : std::nullopt;
     if (!file) {
-        useDefaults(read, folder, "System error(2)", engine::SettingsRecord::kTableColourNoFile, "Harrow.vxc");
+        useDefaults(read, folder, messages::kSettingsMissingCaption, engine::SettingsRecord::kTableColourNoFile,
+                    "Harrow.vxc");
         return read;
     }
     auto& bytes = read.record.bytes();
     const std::size_t got = file->readAt(0, bytes.size(), bytes.data());
     if (got != bytes.size() || file->length() != bytes.size()) {
-        useDefaults(read, folder, "System error(1)", engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
+        useDefaults(read, folder, messages::kSettingsWrongLengthCaption,
+                    engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
         return read;
     }
     read.cardSetAvailable = true;
@@ -52,7 +52,7 @@ SettingsRead ReadSettings(const StartupFolder& folder) {
 bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder) {
     const auto& bytes = record.bytes();
     if (platform::saveFileAtomically(folder.existingDataFile(kSavedSettingsFileName), bytes)) return true;
-    platform::showMessage(kWriteErrorText, "System error");
+    platform::showMessage(messages::kSettingsWriteError, messages::kSystemErrorCaption);
     return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/engine/engine.h"
 #include "game/files/high_score_file.h"
+#include "game/files/messages.h"
 #include "game/files/settings_file.h"
 #include "game/opendialog/open_bestand.h"
 #include "game/window/about_box.h"
@@ -103,7 +104,7 @@ void MainWindow::FormCreate() {
     highScores_ = LoadHighScores(startupFolder_);
     music_.ReadPlaylist(startupFolder_);
     if (environment_.colourDepth <= 8) {
-        platform::showMessage("The game requires 32000 colors or higher for optimal performance !!!", "System Message");
+        platform::showMessage(messages::kFewColours, messages::kFewColoursCaption);
     }
     if (model_.CardSetLoaded) {
         model_.pictures.load(resolveCardSetPath(model_.settings.CardSetName()));
@@ -125,7 +126,7 @@ void MainWindow::chooseDisplayClass() {
     auto& state = model_.state;
     state.DisplayClass = engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
     if (state.DisplayClass == 1 && !engine::isKlondike(model_.settings)) {
-        platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
+        platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
         model_.settings.setVariantSetting(engine::underlying(engine::GameVariant::Klondike));
     }
     engine::ApplyGeometry(state, engine::isKlondike(model_.settings) ? engine::KlondikeGeometry(state.DisplayClass)
@@ -292,7 +293,7 @@ void MainWindow::Opencardset1Click() {
     if (chosen.isEmpty()) return;
     const std::string path = QFile::encodeName(chosen).toStdString();
     if (!model_.settings.setCardSetName(path)) {
-        platform::showMessage("The path of this card set is longer than 255 characters !!", "System error");
+        platform::showMessage(messages::kCardSetPathTooLong, messages::kSystemErrorCaption);
         return;
     }
     useCardSet(path);
@@ -417,7 +418,7 @@ void MainWindow::variantSwitched(bool klondike) {
 }
 
 void MainWindow::quatroRefused() {
-    platform::showMessage("This game can only work in 800 x 600 and higher !!", "System error");
+    platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
 }
 
 // A result good enough for the ten best opens the list for the player's name, without

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "game/window/music_messages.h"
+#include "game/files/messages.h"
 #include "platform/message.h"
 
 namespace game {
@@ -67,7 +67,7 @@ void MusicControl::startSoon() {
 void MusicControl::checkMp3Library() {
     if (mp3LibraryChecked_) return;
     mp3LibraryChecked_ = true;
-    if (!MPEGPlayer1.Init()) platform::showMessage(music_messages::kNoMp3Library, music_messages::kProgramCaption);
+    if (!MPEGPlayer1.Init()) platform::showMessage(messages::kNoMp3Library, messages::kProgramCaption);
 }
 
 void MusicControl::PlayCurrentSong() {
@@ -79,7 +79,7 @@ void MusicControl::PlayCurrentSong() {
     const std::string path = Playlist_[static_cast<std::size_t>(CurrentSong)];
     view_.showSong(songName(path));
     if (!songFileExists(path)) {
-        platform::showMessage(music_messages::kMissingSong, music_messages::kMissingSongCaption);
+        platform::showMessage(messages::kMissingSong, messages::kMissingSongCaption);
         musicOff();
         return;
     }
@@ -100,20 +100,20 @@ void MusicControl::playMp3(const std::string& path) {
     }
     MPEGPlayer1.Close();
     musicOff();
-    platform::showMessage(music_messages::kMp3Failed, music_messages::kSystemErrorCaption);
+    platform::showMessage(messages::kMp3Failed, messages::kSystemErrorCaption);
 }
 
 void MusicControl::playMidi(const std::string& path) {
     settings_.setMusicState('1');
     MediaPlayer1.FileName = path;
     if (!MediaPlayer1.Open()) {
-        platform::showMessage(music_messages::midiOpenFailed(MediaPlayer1.Error(), MediaPlayer1.ErrorMessage()),
-                              music_messages::kProgramCaption);
+        platform::showMessage(messages::midiOpenFailed(MediaPlayer1.Error(), MediaPlayer1.ErrorMessage()),
+                              messages::kProgramCaption);
         musicOff();
         return;
     }
     if (!MediaPlayer1.Play()) {
-        platform::showMessage(music_messages::kMidiPlayFailed, music_messages::kSystemErrorCaption);
+        platform::showMessage(messages::kMidiPlayFailed, messages::kSystemErrorCaption);
         musicOff();
     }
 }

@@ -74,7 +74,7 @@ TEST_P(ImageMagickSeries, ConvertsCorrectly) {
     if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick is not installed";
     const WriterKind kind = GetParam().kind;
     const bool framed = converter::isFramed(kind);
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     std::vector<bmp_fixture::PalettedPicture> pictures;
     std::string sources;
     for (int k = 0; k < 57; ++k) {

@@ -80,7 +80,7 @@ TEST(CheckFirstPicture, MeasuresSizeAndDepthAndNamesEveryFault) {
          {"Error reading BMP file !!"}},
     };
     for (const CheckCase& c : cases) {
-        bmp_fixture::TempFolder folder;
+        fixture::TempFolder folder;
         bmp_fixture::writeFile(folder.file("deck00.bmp"), c.bytes);
         platform::MessageRecorder recorder;
         const auto check = converter::CheckFirstPicture(folder.file("deck00.bmp"));
@@ -96,7 +96,7 @@ TEST(CheckFirstPicture, MeasuresSizeAndDepthAndNamesEveryFault) {
 }
 
 TEST(CheckFirstPicture, RefusesOtherNamesBeforeOpeningAnything) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     bmp_fixture::writeFile(folder.file("deck01.bmp"), headerOnly(88, 130, 8));
     struct Case {
         std::string path;

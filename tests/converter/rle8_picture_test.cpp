@@ -23,7 +23,7 @@ struct CopiedPicture {
 };
 
 CopiedPicture copyPicture(const Bytes& file) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const std::string path = folder.file("deck07.bmp");
     bmp_fixture::writeFile(path, file);
     Bytes record(converter::recordSizeOf(WriterKind::PalettedCopy), 0);
@@ -50,7 +50,7 @@ Bytes firstRowsOf(const Bytes& stream, int rows) {
 TEST_P(Rle8Series, ConvertsThroughTheCodec) {
     const WriterKind kind = GetParam();
     const bool framed = converter::isFramed(kind);
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     std::vector<bmp_fixture::PalettedPicture> pictures;
     std::vector<Bytes> files;
     for (int k = 0; k < 57; ++k) {

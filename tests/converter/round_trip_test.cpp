@@ -20,7 +20,7 @@ constexpr std::uint32_t kSymbolRed = 0xC80810;
 TEST_P(RoundTrip, TheCodecReadsBackPicturesFramesAndSymbols) {
     const WriterKind kind = GetParam();
     const bool framed = converter::isFramed(kind);
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(kind));
     converter::Converter converter;
     const auto run =

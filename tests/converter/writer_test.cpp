@@ -84,7 +84,7 @@ class EveryWriter : public ::testing::TestWithParam<WriterFacts> {};
 
 TEST_P(EveryWriter, WritesTheWholeSeriesWithItsHeader) {
     const WriterFacts& facts = GetParam();
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
     converter::Converter converter;
     const auto run = bmp_fixture::runConversion(converter, first, facts.kind, {}, folder.str());
@@ -118,7 +118,7 @@ TEST_P(EveryWriter, StopsAtAPictureThatCannotBeOpenedAndStillWritesTheFullLength
     const WriterFacts& facts = GetParam();
     for (const std::string standIn : {"nothing", "a named pipe", "a folder"}) {
         SCOPED_TRACE(standIn);
-        bmp_fixture::TempFolder folder;
+        fixture::TempFolder folder;
         const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
         const std::string picture = folder.file("deck23.bmp");
         std::filesystem::remove(picture);
@@ -160,7 +160,7 @@ TEST_P(EveryWriter, RefusesAPictureOfTheWrongKind) {
                           {noSignature, "This is not a BMP file"},
                           {shortHeader, "Error reading BMP file !!"}};
     for (const Case& c : cases) {
-        bmp_fixture::TempFolder folder;
+        fixture::TempFolder folder;
         auto pictures = bmp_fixture::testSeries(facts.kind);
         pictures[5] = c.picture;
         const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", pictures);
@@ -183,7 +183,7 @@ TEST_P(EveryWriter, AFirstPictureChangedSinceOpenIsCheckedAgain) {
     const bool framed = converter::isFramed(facts.kind);
     bmp_fixture::PalettedPicture changed = bmp_fixture::testPalettedPicture(0, framed ? 86 : 88, framed ? 128 : 130);
     changed.bitsPerPixel = converter::isPaletted(facts.kind) ? 24 : 8;
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(facts.kind));
     bmp_fixture::writeFile(first, bmpBytes(changed));
     converter::Converter converter;
@@ -198,7 +198,7 @@ TEST_P(EveryWriter, AFirstPictureChangedSinceOpenIsCheckedAgain) {
 INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, ::testing::ValuesIn(kFacts));
 
 TEST(Writer, FourBitFirstPictureLeavesAnAllZeroFile) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     auto pictures = bmp_fixture::testSeries(WriterKind::PalettedCopy);
     auto fourBit = bmp_fixture::testPalettedPicture(0, 88, 130);
     fourBit.bitsPerPixel = 4;
@@ -214,7 +214,7 @@ TEST(Writer, FourBitFirstPictureLeavesAnAllZeroFile) {
 }
 
 TEST(Writer, PalettedCopyKeepsColourTableAndIndicesWhateverTheOptions) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     auto pictures = bmp_fixture::testSeries(WriterKind::PalettedCopy);
     auto small = bmp_fixture::testPalettedPicture(7, 88, 130);
     small.colourTable.resize(20);
@@ -238,8 +238,8 @@ TEST(Writer, PalettedCopyKeepsColourTableAndIndicesWhateverTheOptions) {
 }
 
 TEST(Writer, FramedWritersOneAfterTheOtherDrawTheChosenBorder) {
-    bmp_fixture::TempFolder paletted;
-    bmp_fixture::TempFolder direct;
+    fixture::TempFolder paletted;
+    fixture::TempFolder direct;
     const std::string palettedFirst =
         bmp_fixture::writeSeries(paletted.str(), "deck", bmp_fixture::testSeries(WriterKind::PalettedFramed));
     // The direct series is written into a sub-folder, so both outputs live side by side.
@@ -291,7 +291,7 @@ TEST(Writer, ShortPictureKeepsTheLastRowReadWithoutAMessage) {
         {0, [](const auto& source, int x) { return x < 40 ? source(129, x) : std::uint8_t{0}; }},
     };
     for (const Case& c : cases) {
-        bmp_fixture::TempFolder folder;
+        fixture::TempFolder folder;
         auto pictures = bmp_fixture::testSeries(WriterKind::PalettedCopy);
         pictures[0].resize(rowsStart + static_cast<std::size_t>(c.wholeRows) * 88 + 40);
         const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", pictures);
@@ -329,7 +329,7 @@ TEST(Writer, HostileHeaderFieldsDoNotLeadTheReadingAstray) {
 
     Bytes outputs[2];
     for (int n = 0; n < 2; ++n) {
-        bmp_fixture::TempFolder folder;
+        fixture::TempFolder folder;
         auto pictures = bmp_fixture::testSeries(WriterKind::PalettedFramed);
         pictures[3] = n == 0 ? bmpBytes(clean) : hostile;
         const std::string first = bmp_fixture::writeSeries(folder.str(), "deck", pictures);
@@ -343,7 +343,7 @@ TEST(Writer, HostileHeaderFieldsDoNotLeadTheReadingAstray) {
 }
 
 TEST(Writer, ReportsAnOutputThatCannotBeCreatedAndLeavesTheOldFile) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const std::string first =
         bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(WriterKind::DirectCopy));
     converter::Converter converter;
@@ -363,7 +363,7 @@ TEST(Writer, ReportsAnOutputThatCannotBeCreatedAndLeavesTheOldFile) {
 }
 
 TEST(Writer, AFailureAtAnyStepOfTheSaveKeepsTheOlderCardSet) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     const Bytes older(10, 0xAB);
     bmp_fixture::writeFile(folder.file("cardset.vxc"), older);
     const std::string first =
@@ -384,7 +384,7 @@ TEST(Writer, AFailureAtAnyStepOfTheSaveKeepsTheOlderCardSet) {
 }
 
 TEST(Writer, ReplacesAnOlderCardSet) {
-    bmp_fixture::TempFolder folder;
+    fixture::TempFolder folder;
     bmp_fixture::writeFile(folder.file("cardset.vxc"), Bytes(10, 0xAB));
     const std::string first =
         bmp_fixture::writeSeries(folder.str(), "deck", bmp_fixture::testSeries(WriterKind::PalettedFramed));

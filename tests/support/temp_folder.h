@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace bmp_fixture {
+namespace fixture {
 
 // A folder of its own for the running test, removed with everything in it afterwards.
 class TempFolder {
@@ -17,4 +17,4 @@ private:
     std::string path_;
 };
 
-}  // namespace bmp_fixture
+}  // namespace fixture

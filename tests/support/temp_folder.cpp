@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace bmp_fixture {
+namespace fixture {
 
 TempFolder::TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -14,7 +14,7 @@ TempFolder::TempFolder() {
     for (char& c : id) {
         if (c == '/') c = '_';
     }
-    const auto folder = std::filesystem::temp_directory_path() / ("vadi_converter_" + id);
+    const auto folder = std::filesystem::temp_directory_path() / ("vadi_" + id);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     path_ = folder.string();
@@ -25,4 +25,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace bmp_fixture
+}  // namespace fixture

@@ -1,0 +1,40 @@
+#pragma once
+// Every text and caption the game shows the player, kept as its players have always seen
+// them, spelling included.
+#include <string>
+
+namespace game::messages {
+
+inline constexpr const char* kSystemErrorCaption = "System error";
+
+// Settings: the two failures to read differ in their caption.
+inline constexpr const char* kSettingsOpenError = "Error opening VADIVEXA.INI file !!";
+inline constexpr const char* kSettingsMissingCaption = "System error(2)";
+inline constexpr const char* kSettingsWrongLengthCaption = "System error(1)";
+inline constexpr const char* kSettingsWriteError = "Error writing VADIVEXA.INI file !!";
+
+// High scores and playlist.
+inline std::string cannotCreateFile(const std::string& path) {
+    return "Cannot create file " + path;
+}
+
+// The screen and the card set.
+inline constexpr const char* kFewColours = "The game requires 32000 colors or higher for optimal performance !!!";
+inline constexpr const char* kFewColoursCaption = "System Message";
+inline constexpr const char* kScreenTooSmall = "This game can only work in 800 x 600 and higher !!";
+inline constexpr const char* kCardSetPathTooLong = "The path of this card set is longer than 255 characters !!";
+
+// Music.
+inline constexpr const char* kMissingSong = "Cound not find music file!!!";
+inline constexpr const char* kMissingSongCaption = "Error";
+inline constexpr const char* kMp3Failed = "Error playing mp3 file !!";
+inline constexpr const char* kMidiPlayFailed = "Error playing midi file !!";
+inline constexpr const char* kNoMp3Library = "Can't load MPEG library";
+// The box of a failure nobody caught names the program.
+inline constexpr const char* kProgramCaption = "VEXA's Klondike";
+
+inline std::string midiOpenFailed(int number, const std::string& text) {
+    return "Error " + std::to_string(number) + ": " + text;
+}
+
+}  // namespace game::messages
