@@ -133,6 +133,10 @@ bool MayPlaceAt(CardCode card, int column, int row) {
     return false;
 }
 
+bool IsFreeCellFor(const GameState& state, CardCode card, int column, int row) {
+    return isFaceCard(card) && isEmptyCell(GridCell(state, column, row)) && MayPlaceAt(card, column, row);
+}
+
 bool IsBorderCell(int column, int row) {
     return column == 0 || column == kLast || row == 0 || row == kLast;
 }

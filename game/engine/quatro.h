@@ -30,6 +30,8 @@ inline CardCode GridCell(const GameState& state, int column, int row) {
 
 // Kings, Queens and Jacks only in their own border cells; any other card anywhere.
 bool MayPlaceAt(CardCode card, int column, int row);
+// An empty cell that a face card in hand may go to; the table lightens these.
+bool IsFreeCellFor(const GameState& state, CardCode card, int column, int row);
 bool IsBorderCell(int column, int row);
 bool QuatroBorderComplete(const GameState& state);
 

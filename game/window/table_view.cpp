@@ -4,23 +4,30 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <optional>
+
+#include "cardset/cardset.h"
+#include "game/engine/cards.h"
 #include "game/engine/geometry.h"
 #include "game/engine/input.h"
 #include "game/engine/options.h"
+#include "game/engine/quatro.h"
 
 namespace game {
 namespace {
 
 constexpr int kCardWidth = engine::kCardWidth;
 constexpr int kCardHeight = engine::kCardHeight;
-constexpr int kEmptyPileCell = 1;
-constexpr int kCardBackCell = 2;
-constexpr int kFaceDownCode = 64;
-constexpr int kNoCardCode = 128;
-constexpr int kFoundationMarkCell = 55;
+using cardset::faceCell;
+using cardset::kCardBackCell;
+using cardset::kEmptyPileCell;
+using cardset::kFirstFoundationMarkCell;
 
-int faceCell(int code) {
-    return code + 3;
+// The sheet cell a pile cell shows: a face, the back, or none for an empty cell.
+std::optional<int> cellOfCode(engine::CardCode code) {
+    if (engine::isFaceUp(code)) return faceCell(code);
+    if (engine::isFaceDown(code)) return kCardBackCell;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,13 +79,9 @@ void TableView::paintKlondike(QPainter& painter, const QRect& dirty) {
     const auto& state = model_.state;
     for (int row = 0; row < engine::kPileCells; ++row) {
         for (int column = 0; column < engine::kPileCount; ++column) {
-            const int code = state.Tableau[column][row];
-            if (code == engine::kNoCard && row == 0) DrawSlot(painter, dirty, kEmptyPileCell, column, 0);
-            if (code < kFaceDownCode) {
-                DrawSlot(painter, dirty, faceCell(code), column, row);
-            } else if (code < kNoCardCode) {
-                DrawSlot(painter, dirty, kCardBackCell, column, row);
-            }
+            const engine::CardCode code = state.Tableau[column][row];
+            if (engine::isEmptyCell(code) && row == 0) DrawSlot(painter, dirty, kEmptyPileCell, column, 0);
+            if (const auto cell = cellOfCode(code)) DrawSlot(painter, dirty, *cell, column, row);
         }
     }
     DrawSlot(painter, dirty, state.StockCount >= 1 ? kCardBackCell : kEmptyPileCell, 0, state.BaseRow);
@@ -86,18 +89,22 @@ void TableView::paintKlondike(QPainter& painter, const QRect& dirty) {
              state.BaseRow);
     for (int k = 0; k < engine::kFoundationCount; ++k) {
         const int top = state.Foundations[k];
-        DrawSlot(painter, dirty, top == engine::kNoCard ? kFoundationMarkCell + k : faceCell(top), k + 3,
+        DrawSlot(painter, dirty, engine::isEmptyCell(top) ? kFirstFoundationMarkCell + k : faceCell(top), k + 3,
                  state.BaseRow);
     }
 }
 
 void TableView::paintQuatro(QPainter& painter, const QRect& dirty) {
     const auto& state = model_.state;
-    DrawSlot(painter, dirty, faceCell(state.Waste[0]) % 256, 0, 1);
+    const engine::CardCode inHand = engine::CurrentCard(state);
+    // With the stock used up the hand is empty and its slot shows the card back.
+    DrawSlot(painter, dirty, engine::isEmptyCell(inHand) ? kCardBackCell : faceCell(inHand), engine::kCurrentCardColumn,
+             engine::kCurrentCardRow);
     for (int row = 0; row < engine::kQuatroGridSize; ++row) {
-        for (int column = 2; column < 2 + engine::kQuatroGridSize; ++column) {
-            const int code = state.Tableau[column - 2][row];
-            DrawSlot(painter, dirty, code == engine::kNoCard ? kEmptyPileCell : faceCell(code), column, row);
+        for (int grid = 0; grid < engine::kQuatroGridSize; ++grid) {
+            const engine::CardCode code = engine::GridCell(state, grid, row);
+            DrawSlot(painter, dirty, engine::isEmptyCell(code) ? kEmptyPileCell : faceCell(code),
+                     grid + engine::kGridFirstColumn, row);
         }
     }
 }
@@ -116,45 +123,23 @@ void TableView::DrawSlot(QPainter& painter, const QRect& dirty, int cell, int co
     painter.drawImage(target.topLeft(), model_.pictures.sheet(), CardPictures::cellRect(cell));
 }
 
-namespace {
-
-// The cells a face card in hand may go to: Kings the corners, Queens the middle of the top
-// and bottom rows, Jacks the middle of the side columns.
-struct FreeSlots {
-    int firstCode;
-    QPoint cells[4];
-};
-constexpr FreeSlots kFreeSlots[] = {
-    {48, {QPoint(2, 0), QPoint(2, 3), QPoint(5, 3), QPoint(5, 0)}},
-    {44, {QPoint(3, 0), QPoint(3, 3), QPoint(4, 3), QPoint(4, 0)}},
-    {40, {QPoint(2, 1), QPoint(2, 2), QPoint(5, 2), QPoint(5, 1)}},
-};
-
-const FreeSlots* freeSlotsFor(int code) {
-    for (const FreeSlots& candidate : kFreeSlots) {
-        if (code >= candidate.firstCode && code < candidate.firstCode + 4) return &candidate;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void TableView::paintFreeSlots(QPainter& painter) {
-    const FreeSlots* free = freeSlotsFor(model_.state.Waste[0]);
-    if (!free) return;
+    const auto& state = model_.state;
     const CardSetColours& set = model_.pictures.colours();
     const std::uint32_t base = setColoursActive(model_.settings, set) ? set.tableColour : model_.settings.TableColour();
     const QColor fill = colourOfPacked(base + kFreeSlotLightening);
-    for (const QPoint& slot : free->cells) {
-        if (model_.state.Tableau[slot.x() - 2][slot.y()] == engine::kNoCard) {
-            painter.fillRect(slotRect(slot.x(), slot.y()).adjusted(1, 1, -1, -1), fill);
+    for (int row = 0; row < engine::kQuatroGridSize; ++row) {
+        for (int grid = 0; grid < engine::kQuatroGridSize; ++grid) {
+            if (engine::IsFreeCellFor(state, engine::CurrentCard(state), grid, row)) {
+                painter.fillRect(slotRect(grid + engine::kGridFirstColumn, row).adjusted(1, 1, -1, -1), fill);
+            }
         }
     }
 }
 
 void TableView::highlightFreeSlots() {
-    for (int column = 2; column < 2 + engine::kQuatroGridSize; ++column) {
-        for (int row = 0; row < engine::kQuatroGridSize; ++row) invalidateSlot(column, row);
+    for (int grid = 0; grid < engine::kQuatroGridSize; ++grid) {
+        for (int row = 0; row < engine::kQuatroGridSize; ++row) invalidateSlot(grid + engine::kGridFirstColumn, row);
     }
 }
 
