@@ -48,6 +48,19 @@ inline ScoreMode scoreModeOf(const SettingsRecord& s) {
     return ScoreMode::None;
 }
 
+// The record's yes/no options are the characters '1' and '0'.
+inline constexpr char kOptionOn = '1';
+inline constexpr char kOptionOff = '0';
+inline constexpr char optionChar(bool on) {
+    return on ? kOptionOn : kOptionOff;
+}
+inline bool soundOn(const SettingsRecord& s) {
+    return s.SoundOn() == kOptionOn;
+}
+inline bool amigaColoursOn(const SettingsRecord& s) {
+    return s.AmigaColours() == kOptionOn;
+}
+
 inline bool dragAndDropInput(const SettingsRecord& s) {
     return s.DragAndDrop() == underlying(InputMode::DragAndDrop);
 }

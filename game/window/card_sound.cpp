@@ -5,7 +5,7 @@
 namespace game {
 
 void CardSound::PlayCardSound(const engine::SettingsRecord& settings) {
-    if (settings.SoundOn() != '1') return;
+    if (!engine::soundOn(settings)) return;
     if (engine::dragAndDropInput(settings) && CardSoundPlayed) return;
     player_.play(path_);
     ++timesPlayed_;

@@ -240,22 +240,28 @@ void MainWindow::createStatusBar() {
 void MainWindow::updateActions() {
     const auto& s = model_.settings;
     const bool klondike = engine::isKlondike(s);
-    actions_["Klondike1"]->setChecked(klondike);
-    actions_["Quatro1"]->setChecked(!klondike);
-    actions_["Easy1"]->setChecked(s.LevelSetting() == 'A');
-    actions_["Medium1"]->setChecked(s.LevelSetting() == 'B');
-    actions_["Hard1"]->setChecked(s.LevelSetting() == 'C');
-    actions_["None1"]->setChecked(s.ScoreSetting() == 0);
-    actions_["Normal1"]->setChecked(engine::normalChecked(s));
-    actions_["Vegas1"]->setChecked(engine::vegasChecked(s));
-    actions_["Timed1"]->setChecked(engine::timedChecked(s));
-    actions_["Dragndrop1"]->setChecked(engine::dragAndDropInput(s));
-    actions_["Amigacolors1"]->setChecked(s.AmigaColours() == '1');
-    actions_["Soundon1"]->setChecked(s.SoundOn() == '1');
-    actions_["Musicon1"]->setChecked(music_.musicOn());
+    knownAction("Klondike1")->setChecked(klondike);
+    knownAction("Quatro1")->setChecked(!klondike);
+    // A level mark only for its own letter, though any other letter plays as Medium.
+    knownAction("Easy1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Easy));
+    knownAction("Medium1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Medium));
+    knownAction("Hard1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Hard));
+    knownAction("None1")->setChecked(s.ScoreSetting() == engine::underlying(engine::ScoreMode::None));
+    knownAction("Normal1")->setChecked(engine::normalChecked(s));
+    knownAction("Vegas1")->setChecked(engine::vegasChecked(s));
+    knownAction("Timed1")->setChecked(engine::timedChecked(s));
+    knownAction("Dragndrop1")->setChecked(engine::dragAndDropInput(s));
+    knownAction("Amigacolors1")->setChecked(engine::amigaColoursOn(s));
+    knownAction("Soundon1")->setChecked(engine::soundOn(s));
+    knownAction("Musicon1")->setChecked(music_.musicOn());
     for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
-        actions_[klondikeOnly]->setEnabled(klondike);
+        knownAction(klondikeOnly)->setEnabled(klondike);
     }
+}
+
+// A misspelt name stops the program at once instead of yielding no action.
+QAction* MainWindow::knownAction(const QString& name) const {
+    return actions_.at(name);
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -317,8 +323,8 @@ void MainWindow::Cardselect1Click() {
 }
 
 void MainWindow::Amigacolors1Click() {
-    model_.settings.setAmigaColours(model_.settings.AmigaColours() == '1' ? '0' : '1');
-    if (model_.pictures.colours().kind == '1') {
+    model_.settings.setAmigaColours(engine::optionChar(!engine::amigaColoursOn(model_.settings)));
+    if (model_.pictures.colours().kind == cardset::kKindAmiga) {
         applyTableColour();
         RecolourCorners();
     }
@@ -368,7 +374,7 @@ void MainWindow::Midiplaylist1Click() {
 }
 
 void MainWindow::Soundon1Click() {
-    model_.settings.setSoundOn(model_.settings.SoundOn() == '1' ? '0' : '1');
+    model_.settings.setSoundOn(engine::optionChar(!engine::soundOn(model_.settings)));
 }
 
 void MainWindow::invalidateSlot(int column, int row) {

@@ -127,6 +127,7 @@ private:
     About* About_ = nullptr;
     midi1* midi1_ = nullptr;
     QTimer Timer2;
+    QAction* knownAction(const QString& name) const;
     std::map<QString, QAction*> actions_;
     std::vector<QLabel*> panels_;
 };

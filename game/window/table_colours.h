@@ -5,13 +5,15 @@
 #include <QColor>
 #include <cstdint>
 
+#include "cardset/cardset.h"
+#include "game/engine/options.h"
 #include "game/engine/settings_record.h"
 
 namespace game {
 
 // The loaded set's variant and its own colours (kept from the last Amiga set loaded).
 struct CardSetColours {
-    char kind = '\0';
+    char kind = cardset::kKindNone;
     std::uint32_t tableColour = 0;
     std::uint32_t selectColour = 0;
 };
@@ -20,7 +22,7 @@ inline constexpr std::uint32_t kEmptyPileLightening = 0x101010;
 inline constexpr std::uint32_t kFreeSlotLightening = 0x202020;
 
 inline bool setColoursActive(const engine::SettingsRecord& settings, const CardSetColours& set) {
-    return settings.AmigaColours() == '1' && set.kind == '1';
+    return engine::amigaColoursOn(settings) && set.kind == cardset::kKindAmiga;
 }
 
 inline std::uint32_t windowColour(const engine::SettingsRecord& settings, const CardSetColours& set) {
