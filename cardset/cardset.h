@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cardset/file_bytes.h"
+#include "cardset/format.h"
 
 namespace cardset {
 
@@ -24,24 +25,18 @@ using CardImage = Image;  // 88 x 130
 using CardSheet = Image;  // 704 x 1040: 8 x 8 cells of 88 x 130, cell k at column k % 8, row k / 8
 using CardStrip = Image;  // columns fitted to a work area
 
-inline constexpr char kKindPc = '0';
-inline constexpr char kKindAmiga = '1';
-inline constexpr char kKindNone = '\0';
-
 struct SheetLoadResult {
     std::optional<Image> sheet;
-    char kind = kKindNone;
+    Variant kind = Variant::None;
     std::uint32_t paletteColour0 = 0;  // Amiga sets only: the set's table colour
     std::uint32_t paletteColour2 = 0;  // Amiga sets only: the set's selection colour
 };
 
-inline constexpr int kInfoKindAmiga = 0;
-inline constexpr int kInfoKindPc = 1;
-inline constexpr int kInfoKindAmigaHam = 2;
-inline constexpr int kInfoKindNone = -1;
+// What the catalog tells of a set; the values are the ones the viewer has always used.
+enum class InfoKind : int { None = -1, Amiga = 0, Pc = 1, AmigaHam = 2 };
 
 struct CardSetInfo {
-    int kind = kInfoKindNone;
+    InfoKind kind = InfoKind::None;
     int cardCount = 0;
     // 2^pixelFormat for PC sets (saturated at the largest 64-bit value), P for Amiga sets.
     std::uint64_t colourCount = 0;

@@ -64,9 +64,9 @@ Image CellCanvas::finish() {
 
 SheetLoadResult resultHeaderOf(const PictureDecoder& decoder, const FileBytes& bytes) {
     SheetLoadResult result;
-    if (decoder.variant() == Variant::Pc) result.kind = kKindPc;
+    if (decoder.variant() == Variant::Pc) result.kind = Variant::Pc;
     if (decoder.variant() == Variant::Amiga) {
-        result.kind = kKindAmiga;
+        result.kind = Variant::Amiga;
         result.paletteColour0 = amigaPackedPaletteColour(bytes, 0);
         result.paletteColour2 = amigaPackedPaletteColour(bytes, 2);
     }

@@ -12,14 +12,14 @@ CardSetInfo ReadCardSetInfo(const std::string& path) {
     switch (variantOf(bytes)) {
         case Variant::Pc: {
             const int pixelFormat = bytes.at(kPcPixelFormatOffset);
-            info.kind = kInfoKindPc;
+            info.kind = InfoKind::Pc;
             info.cardCount = bytes.at(kCardCountOffset);
             info.colourCount = pixelFormat < 64 ? std::uint64_t{1} << pixelFormat : UINT64_MAX;
             break;
         }
         case Variant::Amiga: {
             const AmigaLayout layout = amigaLayoutOf(bytes);
-            info.kind = layout.ham ? kInfoKindAmigaHam : kInfoKindAmiga;
+            info.kind = layout.ham ? InfoKind::AmigaHam : InfoKind::Amiga;
             info.cardCount = layout.storedCardCount;
             info.colourCount = static_cast<std::uint64_t>(layout.paletteSize);
             info.cardLengthLow = bytes.u32be(kAmigaCardLengthOffset) & 0xFFFFu;

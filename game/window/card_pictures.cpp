@@ -30,7 +30,7 @@ QRect CardPictures::cellRect(int cell) {
 bool CardPictures::load(const std::string& path) {
     cardset::SheetLoadResult result = cardset::LoadCardSheet(path);
     colours_.kind = result.kind;
-    if (result.kind == cardset::kKindAmiga) {
+    if (result.kind == cardset::Variant::Amiga) {
         colours_.tableColour = result.paletteColour0;
         colours_.selectColour = result.paletteColour2;
     }

@@ -324,7 +324,7 @@ void MainWindow::Cardselect1Click() {
 
 void MainWindow::Amigacolors1Click() {
     model_.settings.setAmigaColours(engine::optionChar(!engine::amigaColoursOn(model_.settings)));
-    if (model_.pictures.colours().kind == cardset::kKindAmiga) {
+    if (model_.pictures.colours().kind == cardset::Variant::Amiga) {
         applyTableColour();
         RecolourCorners();
     }

@@ -13,7 +13,7 @@ namespace game {
 
 // The loaded set's variant and its own colours (kept from the last Amiga set loaded).
 struct CardSetColours {
-    char kind = cardset::kKindNone;
+    cardset::Variant kind = cardset::Variant::None;
     std::uint32_t tableColour = 0;
     std::uint32_t selectColour = 0;
 };
@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kEmptyPileLightening = 0x101010;
 inline constexpr std::uint32_t kFreeSlotLightening = 0x202020;
 
 inline bool setColoursActive(const engine::SettingsRecord& settings, const CardSetColours& set) {
-    return engine::amigaColoursOn(settings) && set.kind == cardset::kKindAmiga;
+    return engine::amigaColoursOn(settings) && set.kind == cardset::Variant::Amiga;
 }
 
 inline std::uint32_t windowColour(const engine::SettingsRecord& settings, const CardSetColours& set) {

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(HarrowSet, IsAPcSetWithEveryPictureFramedInBlack) {
-    EXPECT_EQ(harrow().kind, cardset::kKindPc);
+    EXPECT_EQ(harrow().kind, cardset::Variant::Pc);
     for (int cell = cardset::kCardBackCell; cell < cardset::kFirstFoundationMarkCell + 4; ++cell) {
         SCOPED_TRACE(cell);
         EXPECT_EQ(pixel(cell, 0, 64), kBlack);

@@ -137,7 +137,7 @@ TEST(HostileCardSets, WhatIsNoCardSetFileGivesNoPictureAtOnce) {
         EXPECT_FALSE(loaded.sheet.sheet) << what;
         EXPECT_FALSE(loaded.strip.sheet) << what;
         EXPECT_FALSE(loaded.preview) << what;
-        EXPECT_EQ(loaded.info.kind, cardset::kInfoKindNone) << what;
+        EXPECT_EQ(loaded.info.kind, cardset::InfoKind::None) << what;
     };
     std::filesystem::create_directory(path.str());
     loadsNothing("a folder");

@@ -92,7 +92,7 @@ TEST(ReadCardSetInfo, ReportsTheHeaderFactsOfEveryKind) {
     const fixture::TempPath path("set.vxc");
     for (const Case& c : cases) {
         const auto info = cardset::ReadCardSetInfo(written(path, c.bytes));
-        EXPECT_EQ(info.kind, c.kind) << c.name;
+        EXPECT_EQ(static_cast<int>(info.kind), c.kind) << c.name;  // the numbers the catalog has always used
         EXPECT_EQ(info.cardCount, c.cardCount) << c.name;
         EXPECT_EQ(info.colourCount, c.colours) << c.name;
         EXPECT_EQ(info.cardLengthLow, c.cardLengthLow) << c.name;
@@ -103,11 +103,9 @@ TEST(ReadCardSetInfo, ReportsTheHeaderFactsOfEveryKind) {
 TEST(ReadCardSetInfo, NotACardSetHasNoKind) {
     const fixture::TempPath path("x.vxc");
     for (const fixture::Bytes& bytes : {fixture::Bytes{}, fixture::Bytes{'V', 'E', 'X', 'a'}}) {
-        const int kind = cardset::ReadCardSetInfo(written(path, bytes)).kind;
-        EXPECT_TRUE(kind != 0 && kind != 1 && kind != 2);
+        EXPECT_EQ(cardset::ReadCardSetInfo(written(path, bytes)).kind, cardset::InfoKind::None);
     }
-    const int kind = cardset::ReadCardSetInfo(path.folder()).kind;
-    EXPECT_TRUE(kind != 0 && kind != 1 && kind != 2);
+    EXPECT_EQ(cardset::ReadCardSetInfo(path.folder()).kind, cardset::InfoKind::None);
 }
 
 }  // namespace

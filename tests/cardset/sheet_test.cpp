@@ -46,7 +46,7 @@ TEST(LoadCardSheet, PcSetsFillCells2To58AndLeaveCells0And1Black) {
     for (const auto& bytes : {fixture::pcPalettedSet(pictures), fixture::pcDirectSet(pictures)}) {
         const auto result = loadSheet(bytes);
         ASSERT_TRUE(result.sheet);
-        EXPECT_EQ(result.kind, cardset::kKindPc);
+        EXPECT_EQ(result.kind, cardset::Variant::Pc);
         EXPECT_EQ(result.sheet->width, 704);
         EXPECT_EQ(result.sheet->height, 1040);
         EXPECT_TRUE(cellIsSolid(*result.sheet, 8, 0, 0));
@@ -111,7 +111,7 @@ TEST(LoadCardSheet, AmigaSetFillsCells0To58AndReportsPaletteColours) {
     const auto set = amigaTestSet(59);
     const auto result = loadSheet(fixture::amigaSet(set));
     ASSERT_TRUE(result.sheet);
-    EXPECT_EQ(result.kind, cardset::kKindAmiga);
+    EXPECT_EQ(result.kind, cardset::Variant::Amiga);
     for (int cell = 0; cell <= 58; ++cell)
         EXPECT_TRUE(cellShows(*result.sheet, 8, cell, expectedAmigaPicture(set, cell), false));
     for (int cell = 59; cell < 64; ++cell) EXPECT_TRUE(cellIsSolid(*result.sheet, 8, cell, 0));
@@ -167,8 +167,8 @@ TEST(LoadCardSheet, NotACardSet) {
     for (const auto& bytes : {empty, text, almost}) {
         const auto result = loadSheet(bytes);
         EXPECT_FALSE(result.sheet);
-        EXPECT_NE(result.kind, cardset::kKindPc);
-        EXPECT_NE(result.kind, cardset::kKindAmiga);
+        EXPECT_NE(result.kind, cardset::Variant::Pc);
+        EXPECT_NE(result.kind, cardset::Variant::Amiga);
     }
     const fixture::TempPath missing("missing.vxc");
     EXPECT_FALSE(cardset::LoadCardSheet(missing.str()).sheet);

@@ -63,7 +63,7 @@ TEST(LoadCardStrip, PcSetOnAWorkAreaOf1044PutsTheMarksOnANewRow) {
     for (const auto& bytes : {fixture::pcPalettedSet(pictures), fixture::pcDirectSet(pictures)}) {
         const auto result = loadStrip(bytes, 1044);
         ASSERT_TRUE(result.sheet);
-        EXPECT_EQ(result.kind, cardset::kKindPc);
+        EXPECT_EQ(result.kind, cardset::Variant::Pc);
         expectSlots(*result.sheet, 11, 6, pcSlots1044(), rgb, kFillRgb);
     }
 }
@@ -115,7 +115,7 @@ TEST(LoadCardStrip, AmigaSetsWithTheirOwnOrTheGivenFillColour) {
     for (int s = 59; s <= 65; ++s) slots[s] = kFill;
     const auto own = loadStrip(fixture::amigaSet(set), 1044, true);
     ASSERT_TRUE(own.sheet);
-    EXPECT_EQ(own.kind, cardset::kKindAmiga);
+    EXPECT_EQ(own.kind, cardset::Variant::Amiga);
     expectSlots(*own.sheet, 11, 6, slots, rgb, set.palette[0]);
     expectSlots(*loadStrip(fixture::amigaSet(set), 1044, false).sheet, 11, 6, slots, rgb, kFillRgb);
 }
@@ -168,7 +168,7 @@ TEST(LoadCardStrip, ThreeColumnsGrowARowForTheLastMarkOfAnAmigaSet) {
 TEST(LoadCardStrip, NotACardSet) {
     const auto result = loadStrip({'V', 'E', 'X'}, 1044);
     EXPECT_FALSE(result.sheet);
-    EXPECT_EQ(result.kind, cardset::kKindNone);
+    EXPECT_EQ(result.kind, cardset::Variant::None);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_P(RoundTrip, TheCodecReadsBackPicturesFramesAndSymbols) {
 
     const auto loaded = cardset::LoadCardSheet(folder.file("cardset.vxc"));
     ASSERT_TRUE(loaded.sheet);
-    EXPECT_EQ(loaded.kind, cardset::kKindPc);
+    EXPECT_EQ(loaded.kind, cardset::Variant::Pc);
     const int width = framed ? 86 : 88;
     const int height = framed ? 128 : 130;
     for (int k = 0; k < 57; ++k) {

@@ -6,9 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const MemoryFile file(data, size);
     const auto info = cardset::ReadCardSetInfo(file.path());
-    fuzz::require(info.kind >= cardset::kInfoKindNone && info.kind <= cardset::kInfoKindAmigaHam);
     const auto preview = cardset::LoadCardPreview(file.path());
-    fuzz::require(preview.has_value() == (info.kind != cardset::kInfoKindNone));
+    fuzz::require(preview.has_value() == (info.kind != cardset::InfoKind::None));
     if (preview) fuzz::requireImage(*preview, 88, 130);
     return 0;
 }

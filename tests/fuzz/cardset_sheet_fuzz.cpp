@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const MemoryFile file(data, size);
-    const bool isSet = cardset::ReadCardSetInfo(file.path()).kind != cardset::kInfoKindNone;
+    const bool isSet = cardset::ReadCardSetInfo(file.path()).kind != cardset::InfoKind::None;
     if (size % 2 == 0) {
         const auto sheet = cardset::LoadCardSheet(file.path());
         fuzz::require(sheet.sheet.has_value() == isSet);

@@ -182,7 +182,7 @@ private slots:
         platform::MessageRecorder recorder;
         MainWindow window(environment());
         QVERIFY(recorder.messages().empty());
-        QCOMPARE(window.model().pictures.colours().kind, cardset::kKindNone);
+        QVERIFY(window.model().pictures.colours().kind == cardset::Variant::None);
     }
 
     void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {
@@ -454,7 +454,7 @@ private slots:
         window.chooseCardSet = [&] { return amiga; };
         window.action("Opencardset1")->trigger();
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
-        QCOMPARE(window.model().pictures.colours().kind, '1');
+        QVERIFY(window.model().pictures.colours().kind == cardset::Variant::Amiga);
         QVERIFY(
             std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
         QCOMPARE(seen(window, slotCentre(window, 6, 6)), 0xFFFFFFu);
@@ -480,7 +480,7 @@ private slots:
         window.action("Opencardset1")->trigger();
         QCOMPARE(recorder.messages().size(), size_t{1});
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
-        QCOMPARE(window.model().pictures.colours().kind, '1');
+        QVERIFY(window.model().pictures.colours().kind == cardset::Variant::Amiga);
     }
 
     void helpShowsThePageOfTheStartFolderAndNothingWithoutIt() {

@@ -50,7 +50,7 @@ TEST(StripPrefsTest, KeepsThePaletteAndTheFirst59PicturesOfA70PictureSet) {
     const fixture::TempPath path("stripped.vexa");
     fixture::writeFile(path.str(), stripped.bytes);
     const cardset::CardSetInfo info = cardset::ReadCardSetInfo(path.str());
-    EXPECT_EQ(info.kind, cardset::kInfoKindAmiga);
+    EXPECT_EQ(info.kind, cardset::InfoKind::Amiga);
     EXPECT_EQ(info.cardCount, 59);
     EXPECT_EQ(info.cardSetLengthLow, 675750u - 22);
     const auto strippedSheet = sheetOf(stripped.bytes);

@@ -12,9 +12,9 @@ constexpr std::uint64_t kHam6PaletteSize = 16;
 CatalogFacts CatalogFactsOf(const cardset::CardSetInfo& info) {
     CatalogFacts facts;
     switch (info.kind) {
-        case cardset::kInfoKindPc: facts.typeOfSet = "PC"; break;
-        case cardset::kInfoKindAmiga:
-        case cardset::kInfoKindAmigaHam:
+        case cardset::InfoKind::Pc: facts.typeOfSet = "PC"; break;
+        case cardset::InfoKind::Amiga:
+        case cardset::InfoKind::AmigaHam:
             facts.typeOfSet = "Amiga";
             facts.lengthsShown = true;
             facts.stripOffered = info.cardCount > kStrippedCardCount;
@@ -22,7 +22,7 @@ CatalogFacts CatalogFactsOf(const cardset::CardSetInfo& info) {
         default: facts.typeOfSet = kUnknownType; return facts;
     }
     facts.numberOfCards = std::to_string(info.cardCount);
-    if (info.kind == cardset::kInfoKindAmigaHam) {
+    if (info.kind == cardset::InfoKind::AmigaHam) {
         facts.numberOfColours = info.colourCount == kHam6PaletteSize ? "HAM6" : "HAM8";
     } else {
         facts.numberOfColours = std::to_string(info.colourCount);
