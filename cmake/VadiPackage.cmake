@@ -1,7 +1,6 @@
 # `cpack -G DEB` in the build folder makes the Debian package of the three programs.
 set(CPACK_PACKAGE_NAME vadi95)
 set(CPACK_PACKAGE_VENDOR "VEXA")
-set(CPACK_PACKAGE_CONTACT "Vadi95 developers <vadi95@vexa.nl>" CACHE STRING "Package maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Klondike and Quatro patience with your own card sets")
 set(CPACK_PACKAGE_DESCRIPTION "VEXA's Klondike plays Klondike at three levels, with Normal, Vegas or no
 scoring and an optional clock, and Quatro on a four by four grid. It comes

@@ -6,6 +6,7 @@ vadi_packages=(
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev pkg-config
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick faketime x11-utils
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 vadi_install_dependencies() {
