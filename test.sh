@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the plain build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets.
+# Builds everything and runs every test: the plain build (with its install into a fresh
+# prefix), the Debian package checked by lintian, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencies.sh
@@ -11,12 +12,18 @@ fuzz_seconds=${VADI_FUZZ_SECONDS:-15}
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Debian package"
+rm -f build/vadi95_*.deb
+(cd build && cpack -G DEB >/dev/null)
+# Errors fail the build; warnings are shown.
+lintian --fail-on error build/vadi95_*.deb
+
 echo "== sanitizers"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON >/dev/null
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON -DVADI_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e

@@ -7,6 +7,7 @@ vadi_packages=(
   timgm6mb-soundfont lame
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick faketime x11-utils
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 vadi_install_dependencies() {

@@ -17,7 +17,7 @@ vadi_fuzz_max_len() {
 }
 
 vadi_fuzz_build() {
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_FUZZ=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_FUZZ=ON -DVADI_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$(nproc)"
   rm -rf build-fuzz/seeds
   build-fuzz/tests/fuzz/fuzz_seeds build-fuzz/seeds

@@ -12,7 +12,7 @@
 namespace converter {
 namespace {
 
-constexpr const char* kYearAndVersion = "2026  v1.51";
+constexpr const char* kYearAndVersion = "2026  v" VADI_VERSION;
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* item = new QLabel(text, parent);

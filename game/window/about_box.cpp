@@ -43,7 +43,7 @@ About::About(const QString& helpPagePath, const QString& startFolder, QWidget* p
     Label1 = text(panel, "Label1", "Vadi95", kLeftBlock, kRows[0]);
     text(panel, "Label2", "Klondike and Quatro", kLeftBlock, kRows[1]);
     text(panel, "Label3", "patience for Linux", kLeftBlock, kRows[2]);
-    text(panel, "Label4", "version 1.0", kLeftBlock, kRows[3]);
+    text(panel, "Label4", "version " VADI_VERSION, kLeftBlock, kRows[3]);
     link(panel, "Label5", "help page", helpPage, kLeftBlock, kRows[4], false);
     Label6 = text(panel, "Label6", "Card sets", kRightBlock, kRows[0]);
     text(panel, "Label7", "harrow.vxc by us", kRightBlock, kRows[1]);
@@ -61,7 +61,7 @@ About::About(const QString& helpPagePath, const QString& startFolder, QWidget* p
     Image3->installEventFilter(this);
     Image2->installEventFilter(this);
 
-    QLabel* version = text(this, "Label12", "2026  v1.0", 408, 158);
+    QLabel* version = text(this, "Label12", "2026  v" VADI_VERSION, 408, 158);
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);

@@ -14,7 +14,7 @@
 namespace viewer {
 namespace {
 
-constexpr const char* kYearAndVersion = "2026  v" SHOWVXC_VERSION;
+constexpr const char* kYearAndVersion = "2026  v" VADI_VERSION;
 constexpr int kLeftBlock = 176;
 constexpr int kRightBlock = 336;
 constexpr int kRows[] = {16, 32, 48, 64, 80};

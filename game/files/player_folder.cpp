@@ -1,0 +1,59 @@
+#include "game/files/player_folder.h"
+
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+#include "platform/find_file.h"
+#include "platform/input_file.h"
+#include "platform/save_file.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderName = "vadi95";
+constexpr const char* kFirstSettings = "Vadi.ini";
+
+bool copyIfMissing(const fs::path& from, const fs::path& toFolder) {
+    const std::string name = from.filename().string();
+    if (platform::findFileIgnoringCase(toFolder.string(), name)) return true;
+    const auto bytes = platform::readFileStart(from.string(), std::numeric_limits<std::size_t>::max());
+    // Written whole or not at all: a copy cut short would pass for the player's own file.
+    return bytes && platform::saveFileAtomically((toFolder / name).string(), *bytes);
+}
+
+}  // namespace
+
+std::optional<fs::path> installedDataFolder(const fs::path& programFolder, const fs::path& relativeDataFolder) {
+    const fs::path folder = (programFolder / relativeDataFolder).lexically_normal();
+    std::error_code error;
+    if (!fs::is_regular_file(folder / kFirstSettings, error)) return std::nullopt;
+    return folder;
+}
+
+std::optional<fs::path> playerDataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / kFolderName;
+    if (home && *home) return fs::path(home) / ".local" / "share" / kFolderName;
+    return std::nullopt;
+}
+
+bool fillPlayerFolder(const fs::path& installed, const fs::path& player) {
+    std::error_code error;
+    fs::create_directories(player, error);
+    if (error || !fs::is_directory(player)) return false;
+    bool complete = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(installed, error)) {
+        if (entry.is_directory()) {
+            const auto existing = platform::findFileIgnoringCase(player.string(), entry.path().filename().string());
+            complete &=
+                fillPlayerFolder(entry.path(), existing ? fs::path(*existing) : player / entry.path().filename());
+        } else if (entry.is_regular_file()) {
+            complete &= copyIfMissing(entry.path(), player);
+        }
+    }
+    return complete && !error;
+}
+
+}  // namespace game

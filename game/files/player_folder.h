@@ -1,0 +1,24 @@
+#pragma once
+// An installed game keeps each player's settings, high scores and playlist in the player's
+// own folder, filled from the data installed beside the program; a game run from its build
+// tree keeps working in the folder it is started in.
+#include <filesystem>
+#include <optional>
+
+namespace game {
+
+// The installed data folder, `relativeDataFolder` from the program's folder (for example
+// "../share/vadi95"); none when it holds no first settings, as in a build tree.
+std::optional<std::filesystem::path> installedDataFolder(const std::filesystem::path& programFolder,
+                                                         const std::filesystem::path& relativeDataFolder);
+
+// $XDG_DATA_HOME/vadi95, or ~/.local/share/vadi95 when that is unset, empty or relative;
+// none without either.
+std::optional<std::filesystem::path> playerDataFolder(const char* xdgDataHome, const char* home);
+
+// Makes the player's folder and copies into it every installed file the player has no file
+// of yet, matching names without regard to case. A file the player already has is never
+// touched. False when the folder cannot be made or a file cannot be copied.
+bool fillPlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player);
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/files/player_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "temp_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// An installed prefix: the program in bin/, its data in share/vadi95/, and a player's home.
+class PlayerFolderTest : public ::testing::Test {
+protected:
+    fixture::TempPath root_{"prefix"};
+    fs::path prefix_ = root_.str();
+    fs::path installed_ = prefix_ / "share" / "vadi95";
+    fs::path player_ = fs::path(root_.folder()) / "home" / ".local" / "share" / "vadi95";
+
+    void SetUp() override {
+        fs::create_directories(prefix_ / "bin");
+        writeText(installed_ / "Vadi.ini", "first settings");
+        writeText(installed_ / "harrow.vxc", "cards");
+        writeText(installed_ / "music" / "song.mid", "song");
+    }
+};
+
+TEST_F(PlayerFolderTest, InstalledDataIsFoundBesideTheProgramOnlyWhenItHoldsTheFirstSettings) {
+    EXPECT_EQ(game::installedDataFolder(prefix_ / "bin", "../share/vadi95"), installed_);
+    // A build tree: the program's folder has no data installed beside it.
+    EXPECT_EQ(game::installedDataFolder(prefix_ / "share", "../share/nothing"), std::nullopt);
+    fs::remove(installed_ / "Vadi.ini");
+    EXPECT_EQ(game::installedDataFolder(prefix_ / "bin", "../share/vadi95"), std::nullopt);
+}
+
+TEST(PlayerDataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"/data/alice", "/home/alice", fs::path("/data/alice/vadi95")},
+        {nullptr, "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
+        {"", "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
+        {"relative/data", "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
+        {"/data/alice", nullptr, fs::path("/data/alice/vadi95")},
+        {nullptr, nullptr, std::nullopt},
+        {nullptr, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::playerDataFolder(c.xdgDataHome, c.home), c.expected)
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+    }
+}
+
+TEST_F(PlayerFolderTest, FirstStartCopiesEveryInstalledFileWithSubfolders) {
+    ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
+    EXPECT_EQ(readText(player_ / "Vadi.ini"), "first settings");
+    EXPECT_EQ(readText(player_ / "harrow.vxc"), "cards");
+    EXPECT_EQ(readText(player_ / "music" / "song.mid"), "song");
+}
+
+TEST_F(PlayerFolderTest, LaterStartsKeepThePlayersFilesAndAddOnlyNewOnes) {
+    ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
+    writeText(player_ / "Vadi.ini", "changed settings");
+    writeText(player_ / "Highscore.ini", "my scores");
+    writeText(player_ / "MUSIC" / "SONG.MID", "my song");
+    fs::remove_all(player_ / "music");
+    fs::remove(player_ / "harrow.vxc");
+    writeText(player_ / "HARROW.VXC", "my cards");
+    writeText(installed_ / "vadi_1.wav", "new sound");
+
+    ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
+    EXPECT_EQ(readText(player_ / "Vadi.ini"), "changed settings");
+    EXPECT_EQ(readText(player_ / "Highscore.ini"), "my scores");
+    // Names differing only in case are the same file to the game.
+    EXPECT_FALSE(fs::exists(player_ / "harrow.vxc"));
+    EXPECT_EQ(readText(player_ / "HARROW.VXC"), "my cards");
+    EXPECT_FALSE(fs::exists(player_ / "music"));
+    EXPECT_EQ(readText(player_ / "MUSIC" / "SONG.MID"), "my song");
+    EXPECT_EQ(readText(player_ / "vadi_1.wav"), "new sound");
+}
+
+TEST_F(PlayerFolderTest, APlayerFolderThatCannotBeMadeIsReported) {
+    writeText(player_, "a file where the folder belongs");
+    EXPECT_FALSE(game::fillPlayerFolder(installed_, player_));
+    EXPECT_EQ(readText(player_), "a file where the folder belongs");
+}
+
+}  // namespace
