@@ -46,7 +46,7 @@ bool AutoFinishAllowed(const GameState& state) {
     return true;
 }
 
-void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events, UndoHistory* history) {
     for (;;) {
         const Cell cell = smallestTableauCard(state);
         if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row)) return;
@@ -58,13 +58,15 @@ void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events)
         state.SelectedCard = card;
         state.RunSelected = 0;
         state.HardMoveAllowed = '0';
+        if (history) history->beginAction(state);
         MoveToFoundation(state, settings, events, foundation);
+        if (history) history->finishAction(state);
         events.updateWindow();
     }
 }
 
-void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    if (isKlondike(settings) && AutoFinishAllowed(state)) AutoFinish(state, settings, events);
+void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events, UndoHistory* history) {
+    if (isKlondike(settings) && AutoFinishAllowed(state)) AutoFinish(state, settings, events, history);
 }
 
 }  // namespace engine

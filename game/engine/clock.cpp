@@ -2,17 +2,12 @@
 
 namespace engine {
 
-namespace {
-constexpr std::int32_t kTicksPerPenalty = 10;
-constexpr std::int32_t kPenaltyPoints = 2;
-}  // namespace
-
 void Timer2Timer(GameState& state, SettingsRecord&, TableEvents& events) {
     state.PenaltyTick = detail::SaturatingAdd(state.PenaltyTick, 1);
     state.ElapsedSeconds = detail::SaturatingAdd(state.ElapsedSeconds, 1);
     detail::ShowTime(state, events);
-    if (state.PenaltyTick >= kTicksPerPenalty) {
-        state.Score = detail::SaturatingAdd(state.Score, -kPenaltyPoints);
+    if (state.PenaltyTick >= detail::kTicksPerPenalty) {
+        state.Score = detail::SaturatingAdd(state.Score, -detail::kPenaltyPoints);
         state.PenaltyTick = 0;
         detail::ShowScore(state, events);
     }

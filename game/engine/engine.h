@@ -19,3 +19,4 @@
 #include "game/engine/settings_record.h"
 #include "game/engine/table_check.h"
 #include "game/engine/table_events.h"
+#include "game/engine/undo_history.h"

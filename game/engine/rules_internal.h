@@ -7,6 +7,10 @@
 
 namespace engine::detail {
 
+// Every tenth tick of the clock costs points.
+inline constexpr std::int32_t kTicksPerPenalty = 10;
+inline constexpr std::int32_t kPenaltyPoints = 2;
+
 inline void Illegal(TableEvents& events) {
     events.cardSound();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -85,6 +86,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
         return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString();
     };
     table_ = new TableView(model_, *this, cardSound_, this);
+    connect(table_, &TableView::gestureFinished, this, [this] { updateActions(); });
     setCentralWidget(table_);
     createMenus();
     createStatusBar();
@@ -164,7 +166,11 @@ void MainWindow::createMenus() {
     };
     auto deal = [this, &state, &settings](
                     void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&, std::time_t)) {
-        return [this, &state, &settings, command] { command(state, settings, *this, environment_.now()); };
+        return [this, &state, &settings, command] {
+            dealRefused_ = false;
+            command(state, settings, *this, environment_.now());
+            if (!dealRefused_) model_.history.clear();
+        };
     };
 
     QMenu* file = menuBar()->addMenu("&File");
@@ -177,11 +183,13 @@ void MainWindow::createMenus() {
     QMenu* gameMenu = menuBar()->addMenu("&Game");
     gameMenu->setObjectName("Game1");
     addCommand(gameMenu, "Restart1", "&Restart", deal(engine::Restart1Click));
+    addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     gameMenu->addSeparator();
     addCommand(gameMenu, "Klondike1", "&Klondike", deal(engine::Klondike1Click), true);
     addCommand(gameMenu, "Quatro1", "&Quatro", deal(engine::Quatro1Click), true);
     gameMenu->addSeparator();
-    addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(engine::AutoFinish1Click));
+    addCommand(gameMenu, "AutoFinish1", "&Auto finish",
+               [this, &state, &settings] { engine::AutoFinish1Click(state, settings, *this, &model_.history); });
     addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
@@ -254,6 +262,7 @@ void MainWindow::updateActions() {
     knownAction("Amigacolors1")->setChecked(engine::amigaColoursOn(s));
     knownAction("Soundon1")->setChecked(engine::soundOn(s));
     knownAction("Musicon1")->setChecked(music_.musicOn());
+    knownAction("Undo1")->setEnabled(model_.history.canUndo(model_.state, s));
     for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
         knownAction(klondikeOnly)->setEnabled(klondike);
     }
@@ -328,6 +337,10 @@ void MainWindow::Amigacolors1Click() {
         applyTableColour();
         RecolourCorners();
     }
+}
+
+void MainWindow::Undo1Click() {
+    model_.history.Undo1Click(model_.state, model_.settings, *this);
 }
 
 // The help page of the start folder; nothing at all when it is missing.
@@ -424,6 +437,7 @@ void MainWindow::variantSwitched(bool klondike) {
 }
 
 void MainWindow::quatroRefused() {
+    dealRefused_ = true;
     platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
 }
 

@@ -76,6 +76,7 @@ public:
     // Menu commands without a rule of their own in the engine.
     void Opencardset1Click();
     void SaveSettings1Click();
+    void Undo1Click();
     void Background1Click();
     void Cardselect1Click();
     void Amigacolors1Click();
@@ -120,6 +121,8 @@ private:
     CardSound cardSound_;
     MusicControl music_;
     bool shownOnce_ = false;
+    // Set when Game > Quatro is refused: the game in progress and its history stay.
+    bool dealRefused_ = false;
     TableView* table_ = nullptr;
     OpenBestand* OpenBestand_ = nullptr;
     EndGame* EndGame_ = nullptr;

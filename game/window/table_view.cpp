@@ -194,8 +194,14 @@ void TableView::mousePressEvent(QMouseEvent* event) {
         events_.cardSound();
         return;
     }
+    model_.history.beginAction(state);
     engine::LeftButtonPress(state, settings, events_, at.x(), at.y());
-    if (state.DragActive != 0 && engine::isKlondike(settings) && engine::dragAndDropInput(settings)) startDrag();
+    if (state.DragActive != 0 && engine::isKlondike(settings) && engine::dragAndDropInput(settings)) {
+        startDrag();
+    } else {
+        model_.history.finishAction(state);
+    }
+    emit gestureFinished();
 }
 
 // The picked cards as the table showed them, drawn from the cells they were lifted out of.
@@ -257,7 +263,11 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
         const QRect image = dragImageRect();
         const QPoint at = event->position().toPoint();
         engine::LeftButtonRelease(state, model_.settings, events_, at.x(), at.y());
-        if (wasDragging) finishDrag(QRect(source.topLeft(), image.size()));
+        if (wasDragging) {
+            finishDrag(QRect(source.topLeft(), image.size()));
+            model_.history.finishAction(state);
+            emit gestureFinished();
+        }
     }
     sound_.buttonReleased();
 }

@@ -26,6 +26,10 @@ public:
     // Quatro: the free cells the card in hand may go to, lightened at once.
     void highlightFreeSlots();
 
+signals:
+    // A press, or the release that ends a drag, is over: the cards may have moved.
+    void gestureFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

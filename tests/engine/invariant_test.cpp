@@ -149,7 +149,7 @@ public:
         click(below(4), below(4));
     }
 
-    void menuCommand(Table& t) {
+    void menuCommand(Table& t, engine::UndoHistory& history) {
         auto& [state, settings, events] = t;
         switch (below(12)) {
             case 0: engine::Easy1Click(state, settings, events); break;
@@ -160,7 +160,7 @@ public:
             case 5: engine::None1Click(state, settings, events); break;
             case 6: engine::Timed1Click(state, settings, events); break;
             case 7: engine::Dragndrop1Click(state, settings, events); break;
-            case 8: engine::AutoFinish1Click(state, settings, events); break;
+            case 8: engine::AutoFinish1Click(state, settings, events, &history); break;
             default:
                 for (int i = below(25); i > 0; --i) engine::Timer2Timer(state, settings, events);
         }
@@ -170,17 +170,23 @@ private:
     std::mt19937 random_;
 };
 
-TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicks) {
+TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicksAndUndos) {
     Monkey monkey(20240601);
     int wins = 0;
+    int undos = 0;
     for (int game = 0; game < 300; ++game) {
         Table t;
+        engine::UndoHistory history;
         engine::DealKlondike(t.state, t.settings, t.events, 1000000000 + game * 7919);
         for (int action = 0; action < 3000; ++action) {
             t.events.clear();
             const int kind = monkey.below(20);
+            history.beginAction(t.state);
             if (kind == 0) {
-                monkey.menuCommand(t);
+                monkey.menuCommand(t, history);
+            } else if (kind == 2) {
+                if (history.canUndo(t.state, t.settings)) ++undos;
+                history.Undo1Click(t.state, t.settings, t.events);
             } else if (kind == 1) {
                 const auto [x, y] = monkey.klondikePoint(t);
                 engine::RightButtonPress(t.state, t.settings, t.events, x, y);
@@ -192,25 +198,33 @@ TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicks) {
                 const auto [rx, ry] = monkey.klondikePoint(t);
                 engine::LeftButtonRelease(t.state, t.settings, t.events, rx, ry);
             }
+            history.finishAction(t.state);
             const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << t.dump();
             if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible")) ++wins;
         }
     }
     EXPECT_GT(wins, 0) << "the random player should win some games, or the deep states go untested";
+    EXPECT_GT(undos, 10000);
 }
 
-TEST(Invariants, QuatroSurvivesThousandsOfRandomClicks) {
+TEST(Invariants, QuatroSurvivesThousandsOfRandomClicksAndUndos) {
     Monkey monkey(77);
     int wins = 0;
+    int undos = 0;
     for (int game = 0; game < 1000; ++game) {
         Table t;
+        engine::UndoHistory history;
         t.settings.setVariantSetting(2);
         engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
         engine::DealQuatro(t.state, t.settings, t.events, 1000000000 + game * 104729);
         for (int action = 0; action < 400; ++action) {
             t.events.clear();
-            if (monkey.below(15) == 0) {
+            history.beginAction(t.state);
+            if (monkey.below(30) == 0) {
+                if (history.canUndo(t.state, t.settings)) ++undos;
+                history.Undo1Click(t.state, t.settings, t.events);
+            } else if (monkey.below(15) == 0) {
                 engine::RightButtonPress(t.state, t.settings, t.events, monkey.below(600), monkey.below(560));
             } else if (monkey.below(4) != 0) {
                 monkey.helpfulQuatroClick(t);
@@ -221,12 +235,14 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicks) {
                                                     : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
                 engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
             }
+            history.finishAction(t.state);
             const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::dumpQuatro(t.state);
             wins += t.events.count("quatro won");
         }
     }
     EXPECT_GT(wins, 0) << "the random player should win some games, or the deep states go untested";
+    EXPECT_GT(undos, 1000);
 }
 
 }  // namespace

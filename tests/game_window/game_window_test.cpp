@@ -502,6 +502,41 @@ private slots:
         window.action("Help2")->trigger();
         QCOMPARE(helpWindows(), 1);
     }
+    void ctrlZPutsADraggedCardBackAndUndoIsOnlyOfferedWithAStepToTakeBack() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        MainWindow window(environment());
+        auto& state = window.model().state;
+        state.Tableau[4][4] = 1 * 4 + 1;
+        state.Tableau[2][2] = 2 * 4 + 3;
+        showAndSettle(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAction* undo = window.action("Undo1");
+        QVERIFY(!undo->isEnabled());
+        auto shown = [&](int column, int row) {
+            return onScreen(window).pixel(window.table()->mapTo(&window, slotCentre(window, column, row))) & 0xFFFFFF;
+        };
+        QWidget* table = window.table();
+        QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 4, 4));
+        QVERIFY(!undo->isEnabled());  // not while the card is in the air
+        QTest::mouseRelease(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
+        QCOMPARE(shown(2, 3), pictureColour(1 * 4 + 1 + 1));
+        QVERIFY(undo->isEnabled());
+
+        state.HighScoreEligible = 1;
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(state.Tableau[4][4]), 1 * 4 + 1);
+        QCOMPARE(int(state.Tableau[2][3]), int(engine::kNoCard));
+        QCOMPARE(shown(4, 4), pictureColour(1 * 4 + 1 + 1));
+        QCOMPARE(shown(2, 3), pictureColour(2 * 4 + 3 + 1));  // the card above shows through again
+        QCOMPARE(int(state.HighScoreEligible), 0);
+        QVERIFY(!undo->isEnabled());
+
+        QTest::mouseClick(table, Qt::LeftButton, {}, slotCentre(window, 0, state.BaseRow));  // a stock turn
+        QVERIFY(undo->isEnabled());
+        window.action("Restart1")->trigger();
+        QVERIFY(!undo->isEnabled());
+    }
 
     // Every card is home but the King of hearts, alone on pile 0; the next two clicks win.
     static void oneMoveFromWinning(MainWindow& window, std::int32_t score) {
