@@ -5,19 +5,10 @@
 #include <QImage>
 
 #include "cardset/cardset.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace game {
-namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
+using platform::WaitCursor;
 
 QPixmap cardPreviewOf(const QString& path) {
     std::optional<cardset::CardImage> card;

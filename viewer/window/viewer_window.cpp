@@ -10,6 +10,7 @@
 #include "cardset/cardset.h"
 #include "game/opendialog/open_bestand.h"
 #include "platform/message.h"
+#include "platform/qt/wait_cursor.h"
 #include "viewer/core/messages.h"
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
@@ -21,13 +22,7 @@ namespace {
 constexpr std::uint32_t kStripColour = 8405008;  // red 16, green 64, blue 128, packed
 const QColor kBackground(16, 64, 128);
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using platform::WaitCursor;
 
 }  // namespace
 
