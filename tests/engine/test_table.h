@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "card_notation.h"
 #include "game/engine/engine.h"
 
 namespace enginetest {
 
+using cardnotation::card;
 using engine::CardCode;
-
-// "10H", "AS", "KD" a face-up card; "[7C]" face down; "--" empty.
-CardCode card(std::string_view text);
 
 // A deck whose Quatro stock turns `order` first (the first listed comes into hand first),
 // then every other card.

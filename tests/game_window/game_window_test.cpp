@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "card_notation.h"
 #include "game/engine/engine.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
@@ -264,14 +265,15 @@ private slots:
         window.resize(700, 700);
         auto& state = window.model().state;
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
-        state.Tableau[1][0] = 5;  // (3, 0) taken
-        state.Waste[0] = 45;      // a Queen: (3, 0), (3, 3), (4, 3), (4, 0)
+        state.Tableau[1][0] = 5;                    // (3, 0) taken
+        state.Waste[0] = cardnotation::card("QD");  // (3, 0), (3, 3), (4, 3), (4, 0)
         const std::uint32_t light = rgbOfPacked(0x104020 + 0x202020);
         QCOMPARE(seen(window, slotCentre(window, 3, 3)), light);
         QCOMPARE(seen(window, slotCentre(window, 4, 0)), light);
         QCOMPARE(seen(window, slotCentre(window, 3, 0)), pictureColour(6));
         QVERIFY(seen(window, slotCentre(window, 2, 0)) != light);
-        QCOMPARE(seen(window, slotCentre(window, 0, 1)), pictureColour(46));  // the card in hand
+        QCOMPARE(seen(window, slotCentre(window, 0, 1)),
+                 pictureColour(cardnotation::card("QD") + 1));  // the card in hand
     }
 
     void cardSelectPicksWithAFrameAndMovesWithASecondPress() {
@@ -283,8 +285,8 @@ private slots:
         window.show();
         auto& state = window.model().state;
         // A red Two on column 4 and a black Three on column 2, both face up on top.
-        state.Tableau[4][4] = 1 * 4 + 1;
-        state.Tableau[2][2] = 2 * 4 + 3;
+        state.Tableau[4][4] = cardnotation::card("2D");
+        state.Tableau[2][2] = cardnotation::card("3S");
         window.table()->update();
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 4, 4));
         QVERIFY(window.table()->pickShown());
@@ -296,10 +298,10 @@ private slots:
             frameSeen = (image.pixel(frame + QPoint(0, dy)) & 0xFFFFFF) == pick;
         QVERIFY(frameSeen);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 2, 2));
-        QCOMPARE(int(state.Tableau[2][3]), 1 * 4 + 1);
+        QCOMPARE(int(state.Tableau[2][3]), cardnotation::card("2D"));
         QCOMPARE(int(state.Tableau[4][4]), int(engine::kNoCard));
         QVERIFY(!window.table()->pickShown());
-        QCOMPARE(seen(window, slotCentre(window, 2, 3)), pictureColour(1 * 4 + 1 + 1));
+        QCOMPARE(seen(window, slotCentre(window, 2, 3)), pictureColour(cardnotation::card("2D") + 1));
     }
 
     void everyPickShowsItsFrameFromTheClickAlone() {
@@ -373,8 +375,8 @@ private slots:
         window.resize(700, 700);
         window.show();
         auto& state = window.model().state;
-        state.Tableau[4][4] = 1 * 4 + 1;
-        state.Tableau[2][2] = 2 * 4 + 3;
+        state.Tableau[4][4] = cardnotation::card("2D");
+        state.Tableau[2][2] = cardnotation::card("3S");
         QWidget* table = window.table();
         QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 4, 4));
         QVERIFY(window.table()->dragging());
@@ -384,7 +386,7 @@ private slots:
         QApplication::sendEvent(table, &move);
         QTest::mouseRelease(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
         QVERIFY(!window.table()->dragging());
-        QCOMPARE(int(state.Tableau[2][3]), 1 * 4 + 1);
+        QCOMPARE(int(state.Tableau[2][3]), cardnotation::card("2D"));
 
         // A drop outside the table puts the card back, with one sound however often it is refused.
         const int before = window.cardSoundPlayer().timesPlayed();
@@ -506,8 +508,8 @@ private slots:
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
         auto& state = window.model().state;
-        state.Tableau[4][4] = 1 * 4 + 1;
-        state.Tableau[2][2] = 2 * 4 + 3;
+        state.Tableau[4][4] = cardnotation::card("2D");
+        state.Tableau[2][2] = cardnotation::card("3S");
         showAndSettle(window);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -520,15 +522,15 @@ private slots:
         QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 4, 4));
         QVERIFY(!undo->isEnabled());  // not while the card is in the air
         QTest::mouseRelease(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
-        QCOMPARE(shown(2, 3), pictureColour(1 * 4 + 1 + 1));
+        QCOMPARE(shown(2, 3), pictureColour(cardnotation::card("2D") + 1));
         QVERIFY(undo->isEnabled());
 
         state.HighScoreEligible = 1;
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(int(state.Tableau[4][4]), 1 * 4 + 1);
+        QCOMPARE(int(state.Tableau[4][4]), cardnotation::card("2D"));
         QCOMPARE(int(state.Tableau[2][3]), int(engine::kNoCard));
-        QCOMPARE(shown(4, 4), pictureColour(1 * 4 + 1 + 1));
-        QCOMPARE(shown(2, 3), pictureColour(2 * 4 + 3 + 1));  // the card above shows through again
+        QCOMPARE(shown(4, 4), pictureColour(cardnotation::card("2D") + 1));
+        QCOMPARE(shown(2, 3), pictureColour(cardnotation::card("3S") + 1));  // the card above shows through again
         QCOMPARE(int(state.HighScoreEligible), 0);
         QVERIFY(!undo->isEnabled());
 
@@ -544,11 +546,11 @@ private slots:
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
         state.StockCount = 0;
         state.WasteTop = -1;
-        state.Foundations[0] = 48;
-        state.Foundations[1] = 49;
-        state.Foundations[2] = 46;
-        state.Foundations[3] = 51;
-        state.Tableau[0][0] = 50;
+        state.Foundations[0] = cardnotation::card("KC");
+        state.Foundations[1] = cardnotation::card("KD");
+        state.Foundations[2] = cardnotation::card("QH");
+        state.Foundations[3] = cardnotation::card("KS");
+        state.Tableau[0][0] = cardnotation::card("KH");
         state.Score = score;
         state.ElapsedSeconds = 95;
         window.showTime("95");
@@ -611,11 +613,15 @@ private slots:
         window.show();
         auto& state = window.model().state;
         // Every border cell but (3, 3) holds its face card; a King goes there.
-        const int border[12][3] = {{0, 0, 48}, {3, 0, 49}, {0, 3, 50}, {1, 0, 44}, {2, 0, 45}, {1, 3, 46},
-                                   {2, 3, 47}, {0, 1, 40}, {0, 2, 41}, {3, 1, 42}, {3, 2, 43}, {3, 3, 255}};
+        struct Cell {
+            int column, row;
+            const char* card;
+        };
+        const Cell border[12] = {{0, 0, "KC"}, {3, 0, "KD"}, {0, 3, "KH"}, {1, 0, "QC"}, {2, 0, "QD"}, {1, 3, "QH"},
+                                 {2, 3, "QS"}, {0, 1, "JC"}, {0, 2, "JD"}, {3, 1, "JH"}, {3, 2, "JS"}, {3, 3, "--"}};
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
-        for (const auto& cell : border) state.Tableau[cell[0]][cell[1]] = static_cast<engine::CardCode>(cell[2]);
-        state.Waste[0] = 51;
+        for (const Cell& cell : border) state.Tableau[cell.column][cell.row] = cardnotation::card(cell.card);
+        state.Waste[0] = cardnotation::card("KS");
         bool endGameShown = false;
         closeEndGameWhenShown(endGameShown);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 5, 3));
