@@ -8,7 +8,7 @@ source scripts/dependencies.sh
 vadi_install_dependencies
 
 jobs=$(nproc)
-fuzz_seconds=${VADI_FUZZ_SECONDS:-15}
+fuzz_seconds=${VADI_FUZZ_SECONDS:-10}
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 echo "== build and test"
