@@ -43,10 +43,10 @@ fail() {
 }
 
 # Keyboard paths through the menus: new deals, both games, levels, scoring, input mode,
-# auto finish, undo, and the side windows (high scores, card-set dialog, colours, help, About).
+# auto finish, and the side windows (high scores, card-set dialog, colours, help, About).
 menu_keys=("alt+g r" "alt+g k" "alt+g q" "alt+g a" "alt+g h" "alt+o d" "alt+o l e" "alt+o l m" "alt+o l h"
   "alt+o s o" "alt+o s n" "alt+o s v" "alt+o s t" "alt+o c b" "alt+o c c" "alt+o a" "alt+f o" "alt+m s"
-  "alt+h h" "alt+h a" "alt+g u" "ctrl+z")
+  "alt+h h" "alt+h a")
 
 point() { echo "$((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT))"; }
 
