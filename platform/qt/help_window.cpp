@@ -1,8 +1,6 @@
 #include "platform/qt/help_window.h"
 
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,10 +23,6 @@ QWidget* showHelpFile(const QString& path, QWidget* owner) {
     layout->addWidget(browser);
     window->setWindowTitle(browser->documentTitle().isEmpty() ? file.completeBaseName() : browser->documentTitle());
     window->resize(560, 640);
-    // Escape closes the page, as it closes every other side window of the programs; a
-    // closed page is deleted, so pages opened again and again do not pile up.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     window->show();
     return window;
 }
