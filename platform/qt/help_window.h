@@ -6,7 +6,8 @@ class QWidget;
 
 namespace platform {
 
-// Shows the page; shows nothing when the file is missing. Returns the window, or null.
+// Shows the page; shows nothing when the file is missing. Returns the window, or null. An
+// owner has one window per page: asking again raises it.
 QWidget* showHelpFile(const QString& path, QWidget* owner);
 
 }  // namespace platform

@@ -20,7 +20,8 @@ warm_up=$((events / 2 < 2000 ? events / 2 : 2000))
 
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 800))"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# MONKEY_LOG keeps the game's output for a replay.
+trap 'kill $(jobs -p) 2>/dev/null || true; [ -z "${MONKEY_LOG:-}" ] || cp "$work/game.log" "$MONKEY_LOG"; rm -rf "$work"' EXIT
 cp "$build/data/harrow.vxc" "$build/data/Vadi.ini" "$build/data/vadi_1.wav" "$build/data/vadi_2.wav" "$work/"
 cp "$build/data/vadi.html" "$work/" 2>/dev/null || true
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -43,10 +44,10 @@ fail() {
 }
 
 # Keyboard paths through the menus: new deals, both games, levels, scoring, input mode,
-# auto finish, and the side windows (high scores, card-set dialog, colours, help, About).
+# auto finish, undo, and the side windows (high scores, card-set dialog, colours, help, About).
 menu_keys=("alt+g r" "alt+g k" "alt+g q" "alt+g a" "alt+g h" "alt+o d" "alt+o l e" "alt+o l m" "alt+o l h"
   "alt+o s o" "alt+o s n" "alt+o s v" "alt+o s t" "alt+o c b" "alt+o c c" "alt+o a" "alt+f o" "alt+m s"
-  "alt+h h" "alt+h a")
+  "alt+h h" "alt+h a" "alt+g u" "ctrl+z")
 
 point() { echo "$((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT))"; }
 

@@ -491,7 +491,7 @@ private slots:
         auto helpWindows = [] {
             int count = 0;
             for (QWidget* widget : QApplication::topLevelWidgets())
-                count += widget->objectName() == "HelpWindow" && widget->isVisible();
+                count += widget->objectName().startsWith("HelpWindow") && widget->isVisible();
             return count;
         };
         window.action("Help2")->trigger();
@@ -503,7 +503,11 @@ private slots:
         QDir::setCurrent(QDir::tempPath());  // the start folder counts, not the current one
         window.action("Help2")->trigger();
         QCOMPARE(helpWindows(), 1);
+        // Asked again, the page already open comes to the front; pages do not pile up.
+        window.action("Help2")->trigger();
+        QCOMPARE(helpWindows(), 1);
     }
+
     void ctrlZPutsADraggedCardBackAndUndoIsOnlyOfferedWithAStepToTakeBack() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());

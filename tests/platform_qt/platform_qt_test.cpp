@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,7 +56,10 @@ private slots:
         auto* browser = window->findChild<QTextBrowser*>();
         QVERIFY(browser);
         QVERIFY(browser->toPlainText().contains("Klondike"));
-        window->close();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPointer<QWidget> shown(window);
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull());
     }
 
     // Qt's own JPEG writer makes the pictures; our decoder must read them back.
