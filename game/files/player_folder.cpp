@@ -1,9 +1,13 @@
 #include "game/files/player_folder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <system_error>
 
+#include "game/files/playlist_file.h"
 #include "platform/find_file.h"
 #include "platform/input_file.h"
 #include "platform/save_file.h"
@@ -24,6 +28,48 @@ bool copyIfMissing(const fs::path& from, const fs::path& toFolder) {
     return bytes && platform::saveFileAtomically((toFolder / name).string(), *bytes);
 }
 
+bool isSong(const fs::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".mid" || extension == ".mp3";
+}
+
+bool copyMissingFiles(const fs::path& installed, const fs::path& player) {
+    std::error_code error;
+    fs::create_directories(player, error);
+    if (error || !fs::is_directory(player)) return false;
+    bool complete = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(installed, error)) {
+        if (entry.is_directory()) {
+            const auto existing = platform::findFileIgnoringCase(player.string(), entry.path().filename().string());
+            complete &=
+                copyMissingFiles(entry.path(), existing ? fs::path(*existing) : player / entry.path().filename());
+        } else if (entry.is_regular_file()) {
+            complete &= copyIfMissing(entry.path(), player);
+        }
+    }
+    return complete && !error;
+}
+
+// A playlist names its songs by full path, so none can be installed; the player's copies of
+// the installed songs make the first one, in name order.
+bool writeFirstPlaylist(const fs::path& installed, const fs::path& player) {
+    if (platform::findFileIgnoringCase(player.string(), kPlaylistFileName)) return true;
+    Playlist songs;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(installed, error)) {
+        if (entry.is_regular_file() && isSong(entry.path())) {
+            const auto copy = platform::findFileIgnoringCase(player.string(), entry.path().filename().string());
+            if (copy) songs.push_back(*copy);
+        }
+    }
+    if (error) return false;
+    if (songs.empty()) return true;
+    std::sort(songs.begin(), songs.end());
+    return SavePlaylist(songs, StartupFolder(player.string()));
+}
+
 }  // namespace
 
 std::optional<fs::path> installedDataFolder(const fs::path& programFolder, const fs::path& relativeDataFolder) {
@@ -40,20 +86,7 @@ std::optional<fs::path> playerDataFolder(const char* xdgDataHome, const char* ho
 }
 
 bool fillPlayerFolder(const fs::path& installed, const fs::path& player) {
-    std::error_code error;
-    fs::create_directories(player, error);
-    if (error || !fs::is_directory(player)) return false;
-    bool complete = true;
-    for (const fs::directory_entry& entry : fs::directory_iterator(installed, error)) {
-        if (entry.is_directory()) {
-            const auto existing = platform::findFileIgnoringCase(player.string(), entry.path().filename().string());
-            complete &=
-                fillPlayerFolder(entry.path(), existing ? fs::path(*existing) : player / entry.path().filename());
-        } else if (entry.is_regular_file()) {
-            complete &= copyIfMissing(entry.path(), player);
-        }
-    }
-    return complete && !error;
+    return copyMissingFiles(installed, player) && writeFirstPlaylist(installed, player);
 }
 
 }  // namespace game

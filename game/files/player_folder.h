@@ -17,8 +17,9 @@ std::optional<std::filesystem::path> installedDataFolder(const std::filesystem::
 std::optional<std::filesystem::path> playerDataFolder(const char* xdgDataHome, const char* home);
 
 // Makes the player's folder and copies into it every installed file the player has no file
-// of yet, matching names without regard to case. A file the player already has is never
-// touched. False when the folder cannot be made or a file cannot be copied.
+// of yet, matching names without regard to case, and, when the player has no playlist, one
+// naming the copies of the installed songs. A file the player already has is never touched.
+// False when the folder cannot be made or a file cannot be written.
 bool fillPlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player);
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game as a player meets it: installed into a fresh prefix, the menu entries
 # and the metainfo valid, started from its menu entry's Exec line with a new HOME, it deals
-# the table with our cards and no message, makes the player's folder, and a second start
+# the table with our cards and no message, makes the player's folder with a playlist of the
+# bundled songs, and a second start
 # keeps the player's changed settings.
 # Usage: install_e2e.sh BUILD-DIR
 set -euo pipefail
@@ -67,6 +68,9 @@ jack_on_table
 for name in Vadi.ini harrow.vxc vadi_1.wav vadi_2.wav vadi.html; do
   cmp -s "$prefix/share/vadi95/$name" "$player/$name" || { echo "$name was not copied into $player" >&2; exit 1; }
 done
+# The bundled songs make the first playlist, named by the player's copies.
+expected_playlist=$(printf '%s\r\n' "$player/Evening.mp3" "$player/Rondo.mid" "$player/Waltz.mid")
+[ "$(cat "$player/Playlist.ini")" = "$expected_playlist" ] || { echo "no playlist of the bundled songs" >&2; exit 1; }
 stop_game
 
 # The player's own settings: one reserved byte changed, kept through the next start.

@@ -96,6 +96,24 @@ TEST_F(PlayerFolderTest, LaterStartsKeepThePlayersFilesAndAddOnlyNewOnes) {
     EXPECT_EQ(readText(player_ / "vadi_1.wav"), "new sound");
 }
 
+TEST_F(PlayerFolderTest, FirstStartWritesAPlaylistOfThePlayersCopiesOfTheInstalledSongs) {
+    writeText(installed_ / "Waltz.mid", "waltz");
+    writeText(installed_ / "Evening.MP3", "evening");
+    writeText(installed_ / "notes.txt", "not a song");
+    ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
+    // Full paths, because the card-set dialog changes the game's current folder later.
+    EXPECT_EQ(readText(player_ / "Playlist.ini"),
+              (player_ / "Evening.MP3").string() + "\r\n" + (player_ / "Waltz.mid").string() + "\r\n");
+}
+
+TEST_F(PlayerFolderTest, APlaylistOfThePlayersOwnIsKeptEvenWhenEmpty) {
+    writeText(installed_ / "Waltz.mid", "waltz");
+    writeText(player_ / "PLAYLIST.INI", "");
+    ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
+    EXPECT_EQ(readText(player_ / "PLAYLIST.INI"), "");
+    EXPECT_FALSE(fs::exists(player_ / "Playlist.ini"));
+}
+
 TEST_F(PlayerFolderTest, APlayerFolderThatCannotBeMadeIsReported) {
     writeText(player_, "a file where the folder belongs");
     EXPECT_FALSE(game::fillPlayerFolder(installed_, player_));
