@@ -189,6 +189,11 @@ void ConverterWindow::ViewBtnClick() {
     setEnabled(true);
 }
 
+void ConverterWindow::useInstalledHelpWhenMissing(const QString& installedDataFolder) {
+    const QString installed = QDir(installedDataFolder).filePath(kHelpFileName);
+    if (!QFileInfo(helpPath_).isFile() && QFileInfo(installed).isFile()) helpPath_ = installed;
+}
+
 void ConverterWindow::HelpBtnClick() {
     platform::showHelpFile(helpPath_, this);
 }

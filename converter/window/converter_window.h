@@ -31,6 +31,9 @@ public:
     bool borderWhite() const { return borderWhite_; }
     SymbolMode symbolMode() const { return symbolMode_; }
     const QString& helpPath() const { return helpPath_; }
+    // An installed converter starts anywhere: without a help page in the start folder, the
+    // page in the installed data folder is the one shown.
+    void useInstalledHelpWhenMissing(const QString& installedDataFolder);
 
     void OpenBtnClick();
     void CreateBtnClick();

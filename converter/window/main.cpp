@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 
 #include "converter/window/converter_window.h"
 #include "platform/qt/message_box.h"
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("BMP2VXC95");
     platform::installMessageBox();
     converter::ConverterWindow window;
+    window.useInstalledHelpWhenMissing(
+        QDir(QCoreApplication::applicationDirPath()).filePath(VADI_INSTALLED_DATA_FROM_PROGRAM));
     window.show();
     return QApplication::exec();
 }

@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(window.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     }
 
+    void helpShowsTheStartFoldersPageAndElseTheInstalledOne() {
+        QTemporaryDir start;
+        QTemporaryDir installed;
+        auto writePage = [](const QString& path) {
+            QFile page(path);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<html><title>How to make a card set</title></html>");
+        };
+        writePage(installed.filePath("bmp2vxc.html"));
+        QDir::setCurrent(start.path());
+
+        ConverterWindow installedOnly(chooser());
+        installedOnly.useInstalledHelpWhenMissing(installed.path());
+        QCOMPARE(installedOnly.helpPath(), installed.filePath("bmp2vxc.html"));
+        installedOnly.HelpBtnClick();
+        QVERIFY(installedOnly.findChild<QWidget*>("HelpWindow:" + installed.filePath("bmp2vxc.html")));
+
+        writePage(start.filePath("bmp2vxc.html"));
+        ConverterWindow both(chooser());
+        both.useInstalledHelpWhenMissing(installed.path());
+        QCOMPARE(both.helpPath(), QDir(start.path()).filePath("bmp2vxc.html"));
+    }
+
     void optionCaptionsSetBorderAndSymbols() {
         ConverterWindow window(chooser());
         QVERIFY(!window.borderWhite());
