@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/qt/embedded_picture.h"
+#include "platform/qt/about_parts.h"
 
 namespace game {
 namespace {
@@ -31,24 +31,20 @@ About::About(const QString& helpPagePath, const QString& startFolder, QWidget* p
     setWindowTitle("About Vadi Plus");
     setFixedSize(498, 172);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(2, 2, 495, 143);
-
-    picture(panel, "Image1", "logo.jpg", QRect(2, 2, 169, 130))->show();
+    QFrame* panel = platform::addAboutPanel(this, QRect(2, 2, 495, 143));
+    platform::addAboutPicture(panel, "Image1", "logo.jpg", QRect(2, 2, 169, 130));
 
     const QUrl helpPage = QUrl::fromLocalFile(helpPagePath);
     const QUrl cardSetFolder = QUrl::fromLocalFile(startFolder);
-    Label1 = text(panel, "Label1", "Vadi95", kLeftBlock, kRows[0]);
-    text(panel, "Label2", "Klondike and Quatro", kLeftBlock, kRows[1]);
-    text(panel, "Label3", "patience for Linux", kLeftBlock, kRows[2]);
-    text(panel, "Label4", "version " VADI_VERSION, kLeftBlock, kRows[3]);
+    Label1 = platform::addAboutText(panel, "Label1", "Vadi95", kLeftBlock, kRows[0]);
+    platform::addAboutText(panel, "Label2", "Klondike and Quatro", kLeftBlock, kRows[1]);
+    platform::addAboutText(panel, "Label3", "patience for Linux", kLeftBlock, kRows[2]);
+    platform::addAboutText(panel, "Label4", "version " VADI_VERSION, kLeftBlock, kRows[3]);
     link(panel, "Label5", "help page", helpPage, kLeftBlock, kRows[4], false);
-    Label6 = text(panel, "Label6", "Card sets", kRightBlock, kRows[0]);
-    text(panel, "Label7", "harrow.vxc by us", kRightBlock, kRows[1]);
-    text(panel, "Label8", "make your own with", kRightBlock, kRows[2]);
-    text(panel, "Label9", "bmp2vxc95", kRightBlock, kRows[3]);
+    Label6 = platform::addAboutText(panel, "Label6", "Card sets", kRightBlock, kRows[0]);
+    platform::addAboutText(panel, "Label7", "harrow.vxc by us", kRightBlock, kRows[1]);
+    platform::addAboutText(panel, "Label8", "make your own with", kRightBlock, kRows[2]);
+    platform::addAboutText(panel, "Label9", "bmp2vxc95", kRightBlock, kRows[3]);
     link(panel, "Label10", "card-set folder", cardSetFolder, kRightBlock, kRows[4], false);
     link(panel, "Label11", "How to play", helpPage, 176, 108, true);
     link(panel, "Label13", "Your card sets", cardSetFolder, 248, 127, true);
@@ -56,35 +52,20 @@ About::About(const QString& helpPagePath, const QString& startFolder, QWidget* p
     Label6->installEventFilter(this);
 
     // Created after the blocks so that, once shown, each covers its block.
-    Image3 = picture(panel, "Image3", "about_cards.jpg", QRect(193, 3, 100, 120));
-    Image2 = picture(panel, "Image2", "about_table.jpg", QRect(369, 3, 100, 120));
+    Image3 = platform::addAboutPicture(panel, "Image3", "about_cards.jpg", QRect(193, 3, 100, 120));
+    Image2 = platform::addAboutPicture(panel, "Image2", "about_table.jpg", QRect(369, 3, 100, 120));
+    Image3->hide();
+    Image2->hide();
     Image3->installEventFilter(this);
     Image2->installEventFilter(this);
 
-    QLabel* version = text(this, "Label12", "2026  v" VADI_VERSION, 408, 158);
-    QFont bold = version->font();
-    bold.setBold(true);
-    version->setFont(bold);
-    version->adjustSize();
-
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("BitBtn1");
-    ok->setGeometry(220, 147, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-QLabel* About::text(QWidget* parent, const char* name, const QString& caption, int x, int y) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
+    platform::addAboutVersionLine(this, "2026  v" VADI_VERSION, 408, 158);
+    platform::addAboutOkButton(this, "Ok", QRect(220, 147, 75, 25))->setDefault(true);
 }
 
 QLabel* About::link(QWidget* parent, const char* name, const QString& caption, const QUrl& target, int x, int y,
                     bool bold) {
-    QLabel* label = text(parent, name, caption, x, y);
+    QLabel* label = platform::addAboutText(parent, name, caption, x, y);
     QFont font = label->font();
     font.setBold(bold);
     font.setUnderline(true);
@@ -96,16 +77,6 @@ QLabel* About::link(QWidget* parent, const char* name, const QString& caption, c
     label->adjustSize();
     label->installEventFilter(this);
     links_[label] = target;
-    return label;
-}
-
-QLabel* About::picture(QWidget* parent, const char* name, const QString& file, const QRect& where) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(where);
-    label->setScaledContents(true);
-    label->setPixmap(QPixmap::fromImage(platform::embeddedPicture(file)));
-    label->hide();
     return label;
 }
 

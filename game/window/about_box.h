@@ -29,10 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* text(QWidget* parent, const char* name, const QString& caption, int x, int y);
     QLabel* link(QWidget* parent, const char* name, const QString& caption, const QUrl& target, int x, int y,
                  bool bold);
-    QLabel* picture(QWidget* parent, const char* name, const QString& file, const QRect& where);
     void Label1Click();
     void Image3Click();
     void Label6Click();

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "platform/qt/embedded_picture.h"
+#include "platform/qt/about_parts.h"
 
 namespace viewer {
 namespace {
@@ -24,24 +24,6 @@ constexpr int kRows[] = {16, 32, 48, 64, 80};
 constexpr const char* kListedFolderLink = "listed-folder:";
 constexpr const char* kHomeFolderLink = "home-folder:";
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* item = new QLabel(text, parent);
-    item->setObjectName(name);
-    item->move(x, y);
-    item->adjustSize();
-    return item;
-}
-
-QLabel* link(QWidget* parent, const char* name, const QString& text, const char* target, int x, int y, bool bold) {
-    auto* item = label(parent, name, QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target, text), x, y);
-    QFont font = item->font();
-    font.setBold(bold);
-    item->setFont(font);
-    item->adjustSize();
-    item->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    return item;
-}
-
 }  // namespace
 
 About::About(const QString& startFolder, QWidget* parent)
@@ -50,29 +32,21 @@ About::About(const QString& startFolder, QWidget* parent)
     setWindowTitle("About ShowVXC");
     setFixedSize(456, 175);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(2, 2, 452, 137);
+    QFrame* panel = platform::addAboutPanel(this, QRect(2, 2, 452, 137));
+    platform::addAboutPicture(panel, "Image1", "logo.jpg", QRect(2, 2, 168, 132));
 
-    auto* logo = new QLabel(panel);
-    logo->setObjectName("Image1");
-    logo->setGeometry(2, 2, 168, 132);
-    logo->setScaledContents(true);
-    logo->setPixmap(QPixmap::fromImage(platform::embeddedPicture("logo.jpg")));
-
-    label(panel, "Label1", "ShowVXC95", kLeftBlock, kRows[0]);
-    label(panel, "Label2", "Card-set viewer", kLeftBlock, kRows[1]);
-    label(panel, "Label3", "for the Vadi95 game", kLeftBlock, kRows[2]);
-    label(panel, "Label4", "PC and Amiga sets", kLeftBlock, kRows[3]);
-    link(panel, "Label5", "listed folder", kListedFolderLink, kLeftBlock, kRows[4], false);
-    label(panel, "Label6", "Vadi95 project", kRightBlock, kRows[0]);
-    label(panel, "Label7", "Klondike, Quatro", kRightBlock, kRows[1]);
-    label(panel, "Label8", "and card sets", kRightBlock, kRows[2]);
-    label(panel, "Label9", "free software", kRightBlock, kRows[3]);
-    link(panel, "Label10", "start folder", kHomeFolderLink, kRightBlock, kRows[4], false);
-    link(panel, "Label11", "Card sets listed", kListedFolderLink, 238, 104, true);
-    link(panel, "Label13", "Where I started", kHomeFolderLink, 311, 120, true);
+    platform::addAboutText(panel, "Label1", "ShowVXC95", kLeftBlock, kRows[0]);
+    platform::addAboutText(panel, "Label2", "Card-set viewer", kLeftBlock, kRows[1]);
+    platform::addAboutText(panel, "Label3", "for the Vadi95 game", kLeftBlock, kRows[2]);
+    platform::addAboutText(panel, "Label4", "PC and Amiga sets", kLeftBlock, kRows[3]);
+    platform::addAboutLink(panel, "Label5", "listed folder", kListedFolderLink, kLeftBlock, kRows[4], false);
+    platform::addAboutText(panel, "Label6", "Vadi95 project", kRightBlock, kRows[0]);
+    platform::addAboutText(panel, "Label7", "Klondike, Quatro", kRightBlock, kRows[1]);
+    platform::addAboutText(panel, "Label8", "and card sets", kRightBlock, kRows[2]);
+    platform::addAboutText(panel, "Label9", "free software", kRightBlock, kRows[3]);
+    platform::addAboutLink(panel, "Label10", "start folder", kHomeFolderLink, kRightBlock, kRows[4], false);
+    platform::addAboutLink(panel, "Label11", "Card sets listed", kListedFolderLink, 238, 104, true);
+    platform::addAboutLink(panel, "Label13", "Where I started", kHomeFolderLink, 311, 120, true);
 
     for (QLabel* item : panel->findChildren<QLabel*>()) {
         connect(item, &QLabel::linkActivated, this, [startFolder](const QString& target) {
@@ -81,17 +55,8 @@ About::About(const QString& startFolder, QWidget* parent)
         });
     }
 
-    auto* version = label(this, "Label12", kYearAndVersion, 368, 158);
-    QFont bold = version->font();
-    bold.setBold(true);
-    version->setFont(bold);
-    version->adjustSize();
-
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("BitBtn1");
-    ok->setGeometry(188, 144, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    platform::addAboutVersionLine(this, kYearAndVersion, 368, 158);
+    platform::addAboutOkButton(this, "Ok", QRect(188, 144, 75, 25))->setDefault(true);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
