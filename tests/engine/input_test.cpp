@@ -13,10 +13,10 @@ using enginetest::Table;
 using Lines = std::vector<std::string>;
 
 void press(Table& t, int x, int y) {
-    engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+    t.table.LeftButtonPress(x, y);
 }
 void release(Table& t, int x, int y) {
-    engine::LeftButtonRelease(t.state, t.settings, t.events, x, y);
+    t.table.LeftButtonRelease(x, y);
 }
 
 TEST(TableArea, EdgesOfTheClassThreeTable) {
@@ -38,17 +38,17 @@ TEST(RightButton, CardSelectDropsThePickInsideAndSoundsOutside) {
     t.setPile(0, {"9C"});
     press(t, t.x(0), t.y(0));
     t.events.clear();
-    engine::RightButtonPress(t.state, t.settings, t.events, t.x(3), t.y(2));
+    t.table.RightButtonPress(t.x(3), t.y(2));
     EXPECT_EQ(t.events.lines(), Lines{"hide pick"});
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
     t.events.clear();
-    engine::RightButtonPress(t.state, t.settings, t.events, 700, 10);
+    t.table.RightButtonPress(700, 10);
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
 
     Table dnd;
     dnd.setDragAndDrop(true);
-    engine::RightButtonPress(dnd.state, dnd.settings, dnd.events, 700, 10);
+    dnd.table.RightButtonPress(700, 10);
     EXPECT_TRUE(dnd.events.lines().empty()) << "the right button does nothing in drag 'n drop input";
 }
 
