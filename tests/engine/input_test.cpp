@@ -8,6 +8,7 @@
 
 namespace {
 
+using engine::CardCode;
 using enginetest::card;
 using enginetest::Table;
 using Lines = std::vector<std::string>;
@@ -82,6 +83,8 @@ TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
     t.setPile(4, {"KD"});
     press(t, t.x(2), t.y(1));
     EXPECT_EQ(t.state.SelectFrame.count, 4);
+    EXPECT_TRUE(t.table.dragging());
+    EXPECT_EQ(t.table.liftedCards(), (std::vector<CardCode>{card("9H"), card("8S"), card("7D"), card("6C")}));
     EXPECT_EQ(t.state.Tableau[2][1], engine::kNoCard);
     EXPECT_EQ(t.state.Tableau[2][0], card("[2C]"));
     release(t, t.x(4), t.y(0));
@@ -115,6 +118,7 @@ TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
     press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
     EXPECT_EQ(t.state.DragFromTableau, 0);
     EXPECT_EQ(t.state.WasteTop, 0) << "the card under it shows during the drag";
+    EXPECT_EQ(t.table.liftedCards(), std::vector<CardCode>{card("QC")});
     release(t, 700, 300);
     EXPECT_EQ(t.state.WasteTop, 1);
     EXPECT_EQ(t.state.Waste[1], card("QC"));

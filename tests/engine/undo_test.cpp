@@ -277,6 +277,31 @@ TEST(Undo, AWonQuatroOffersNoUndoAndANewDealStartsEmpty) {
     EXPECT_TRUE(p.canUndo()) << "Kings a Klondike game left on the foundations are no Quatro win";
 }
 
+TEST(Undo, ANewGameDropsTheHistoryButARefusedQuatroKeepsIt) {
+    struct Case {
+        const char* command;
+        int displayClass;
+        std::function<void(engine::Table&)> run;
+        bool historyKept;
+    };
+    const Case cases[] = {
+        {"Restart", 3, [](engine::Table& table) { table.Restart1Click(1000000001); }, false},
+        {"Klondike", 3, [](engine::Table& table) { table.Klondike1Click(1000000001); }, false},
+        {"Quatro", 3, [](engine::Table& table) { table.Quatro1Click(1000000001); }, false},
+        {"Quatro refused", 1, [](engine::Table& table) { table.Quatro1Click(1000000001); }, true},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        p.t.state.DisplayClass = c.displayClass;
+        p.t.table.Klondike1Click(1000000000);
+        p.clickBottom(0);
+        ASSERT_EQ(p.steps(), 1u) << c.command;
+        c.run(p.t.table);
+        EXPECT_EQ(p.steps(), c.historyKept ? 1u : 0u) << c.command;
+        EXPECT_EQ(p.canUndo(), c.historyKept) << c.command;
+    }
+}
+
 TEST(Undo, TheBoundKeepsTheNewestSteps) {
     Player p;
     p.t.table.DealKlondike(1000000000);
