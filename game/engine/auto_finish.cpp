@@ -1,6 +1,6 @@
 #include "game/engine/auto_finish.h"
 
-#include "game/engine/klondike.h"
+#include "game/engine/foundation_moves.h"
 #include "game/engine/klondike_hit_test.h"
 #include "game/engine/options.h"
 #include "game/engine/piles.h"
@@ -46,7 +46,8 @@ bool AutoFinishAllowed(const GameState& state) {
     return true;
 }
 
-void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events, UndoHistory* history) {
+void AutoFinish(GameContext game, UndoHistory* history) {
+    auto& [state, settings, events] = game;
     for (;;) {
         const Cell cell = smallestTableauCard(state);
         if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row)) return;
@@ -59,14 +60,14 @@ void AutoFinish(GameState& state, SettingsRecord& settings, TableEvents& events,
         state.RunSelected = 0;
         state.HardMoveAllowed = '0';
         if (history) history->beginAction(state);
-        MoveToFoundation(state, settings, events, foundation);
+        MoveToFoundation(game, foundation);
         if (history) history->finishAction(state);
         events.updateWindow();
     }
 }
 
-void AutoFinish1Click(GameState& state, SettingsRecord& settings, TableEvents& events, UndoHistory* history) {
-    if (isKlondike(settings) && AutoFinishAllowed(state)) AutoFinish(state, settings, events, history);
+void AutoFinish1Click(GameContext game, UndoHistory* history) {
+    if (isKlondike(game.settings) && AutoFinishAllowed(game.state)) AutoFinish(game, history);
 }
 
 }  // namespace engine

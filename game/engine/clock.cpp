@@ -1,8 +1,12 @@
+#include "game/engine/clock.h"
+
+#include "game/engine/options.h"
 #include "game/engine/rules_internal.h"
 
 namespace engine {
 
-void Timer2Timer(GameState& state, SettingsRecord&, TableEvents& events) {
+void Timer2Timer(GameContext game) {
+    auto& [state, settings, events] = game;
     state.PenaltyTick = detail::SaturatingAdd(state.PenaltyTick, 1);
     state.ElapsedSeconds = detail::SaturatingAdd(state.ElapsedSeconds, 1);
     detail::ShowTime(state, events);
@@ -13,7 +17,8 @@ void Timer2Timer(GameState& state, SettingsRecord&, TableEvents& events) {
     }
 }
 
-void Timed1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void Timed1Click(GameContext game) {
+    auto& [state, settings, events] = game;
     if (!timedChecked(settings)) {
         events.startClock();
         settings.setTimedSetting(1);

@@ -1,10 +1,12 @@
+#include "game/engine/deal.h"
+
 #include <algorithm>
 #include <iterator>
 
-#include "game/engine/deal.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/rules_internal.h"
+#include "game/engine/shuffle.h"
 
 namespace engine {
 
@@ -12,7 +14,8 @@ namespace {
 
 constexpr std::int32_t kVegasStake = -52;
 
-void resetScoring(GameState& state, const SettingsRecord& settings, TableEvents& events) {
+void resetScoring(GameContext game) {
+    auto& [state, settings, events] = game;
     state.HighScoreEligible = normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
     state.ElapsedSeconds = 0;
     state.VegasPasses = 0;
@@ -68,30 +71,30 @@ void dealQuatroPiles(GameState& state) {
 
 }  // namespace
 
-void DealKlondike(GameState& state, SettingsRecord& settings, TableEvents& events, std::time_t now) {
-    EndPendingPick(state, settings, events);
-    resetScoring(state, settings, events);
-    ShuffleDeck(state, now);
-    dealKlondikePiles(state);
+void DealKlondike(GameContext game, std::time_t now) {
+    EndPendingPick(game);
+    resetScoring(game);
+    ShuffleDeck(game.state, now);
+    dealKlondikePiles(game.state);
 }
 
-void DealQuatro(GameState& state, SettingsRecord& settings, TableEvents& events, std::time_t now) {
-    EndPendingPick(state, settings, events);
-    ShuffleDeck(state, now);
-    dealQuatroPiles(state);
+void DealQuatro(GameContext game, std::time_t now) {
+    EndPendingPick(game);
+    ShuffleDeck(game.state, now);
+    dealQuatroPiles(game.state);
 }
 
-void DealKlondikeFrom(GameState& state, SettingsRecord& settings, TableEvents& events, const DeckOrder& deck) {
-    EndPendingPick(state, settings, events);
-    resetScoring(state, settings, events);
-    std::copy(deck.begin(), deck.end(), state.Deck);
-    dealKlondikePiles(state);
+void DealKlondikeFrom(GameContext game, const DeckOrder& deck) {
+    EndPendingPick(game);
+    resetScoring(game);
+    std::copy(deck.begin(), deck.end(), game.state.Deck);
+    dealKlondikePiles(game.state);
 }
 
-void DealQuatroFrom(GameState& state, SettingsRecord& settings, TableEvents& events, const DeckOrder& deck) {
-    EndPendingPick(state, settings, events);
-    std::copy(deck.begin(), deck.end(), state.Deck);
-    dealQuatroPiles(state);
+void DealQuatroFrom(GameContext game, const DeckOrder& deck) {
+    EndPendingPick(game);
+    std::copy(deck.begin(), deck.end(), game.state.Deck);
+    dealQuatroPiles(game.state);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
-#include "game/engine/klondike.h"
-#include "game/engine/klondike_internal.h"
+#include "game/engine/foundation_moves.h"
+
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/piles.h"
 #include "game/engine/rules_internal.h"
+#include "game/engine/tableau_moves.h"
 
 namespace engine {
 
@@ -46,25 +47,27 @@ int firstEmptyFoundation(const GameState& state) {
 
 }  // namespace
 
-void MoveToFoundation(GameState& state, SettingsRecord& settings, TableEvents& events, int foundation) {
+void MoveToFoundation(GameContext game, int foundation) {
+    auto& [state, settings, events] = game;
     const bool legal = foundation >= 0 && foundation < kFoundationCount && state.RunSelected == 0 &&
                        FoundationTakes(state, foundation, state.SelectedCard) && detail::PickInPlace(state);
     if (!legal) {
         detail::Illegal(events);
-        HidePick(state, settings, events);
+        HidePick(game);
         state.SelectState = 0;
         return;
     }
-    detail::AddPoints(state, settings, events, MoveKind::ToFoundation);
+    detail::AddPoints(game, MoveKind::ToFoundation);
     takeFromSource(state, events);
     state.Foundations[foundation] = state.SelectedCard;
     events.invalidateSlot(foundation + kFirstFoundationColumn, state.BaseRow);
     if (AllFoundationsComplete(state)) endWonGame(state, events);
-    HidePick(state, settings, events);
+    HidePick(game);
     state.SelectState = 0;
 }
 
-void SendToFoundation(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void SendToFoundation(GameContext game) {
+    auto& [state, settings, events] = game;
     // With drag 'n drop a card reaches a foundation only by being dropped on it.
     if (isKlondike(settings) && dragAndDropInput(settings)) {
         state.SelectState = 0;
@@ -75,9 +78,28 @@ void SendToFoundation(GameState& state, SettingsRecord& settings, TableEvents& e
     if (foundation == kNoFoundation || state.RunSelected != 0) {
         detail::Illegal(events);
     } else {
-        MoveToFoundation(state, settings, events, foundation);
+        MoveToFoundation(game, foundation);
     }
     state.SelectState = 0;
 }
+
+namespace detail {
+
+void FoundationClick(GameContext game, int foundation) {
+    auto& [state, settings, events] = game;
+    if (state.SelectState == 0) {
+        Illegal(events);  // a card never leaves a foundation
+        return;
+    }
+    HidePick(game);
+    if (state.RunSelected != 0) {
+        Illegal(events);
+        state.SelectState = 0;
+        return;
+    }
+    MoveToFoundation(game, foundation);
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -12,6 +12,12 @@ inline constexpr int kCardHeight = 130;
 inline constexpr int kQuatroRowStep = 131;
 inline constexpr int kKlondikeTableWidth = 630;
 
+// A slot by its table column and row.
+struct TableSlot {
+    int column;
+    int row;
+};
+
 struct TableGeometry {
     int tableLeft;
     int tableTop;

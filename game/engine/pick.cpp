@@ -15,7 +15,8 @@ bool dragging(const SettingsRecord& settings) {
 
 }  // namespace
 
-void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row, int count) {
+void ShowPick(GameContext game, int column, int row, int count) {
+    auto& [state, settings, events] = game;
     if (dragging(settings)) {
         if (state.MousePoint.y > SlotY(state, row) + kDragGrabLimit) {
             events.cardSound();
@@ -28,22 +29,22 @@ void ShowPick(GameState& state, SettingsRecord& settings, TableEvents& events, i
     if (!dragging(settings)) events.showPick(column, row, count);
 }
 
-void HidePick(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    if (dragging(settings)) {
-        state.DragActive = 0;
+void HidePick(GameContext game) {
+    if (dragging(game.settings)) {
+        game.state.DragActive = 0;
     } else {
-        events.hidePick();
+        game.events.hidePick();
     }
 }
 
-void CancelPick(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    state.SelectState = 0;
-    state.HardMoveAllowed = '0';
-    HidePick(state, settings, events);
+void CancelPick(GameContext game) {
+    game.state.SelectState = 0;
+    game.state.HardMoveAllowed = '0';
+    HidePick(game);
 }
 
-void EndPendingPick(GameState& state, SettingsRecord& settings, TableEvents& events) {
-    if (state.SelectState != 0 || state.HardMoveAllowed == '1') CancelPick(state, settings, events);
+void EndPendingPick(GameContext game) {
+    if (game.state.SelectState != 0 || game.state.HardMoveAllowed == '1') CancelPick(game);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "game/engine/quatro.h"
 
-#include "game/engine/geometry.h"
 #include "game/engine/pick.h"
 #include "game/engine/rules_internal.h"
 
@@ -54,11 +53,12 @@ void turnNextCard(GameState& state) {
     }
 }
 
-void place(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+void place(GameContext game, int column, int row) {
+    auto& [state, settings, events] = game;
     const CardCode placed = CurrentCard(state);
     GridCell(state, column, row) = placed;
     state.HardMoveAllowed = '0';
-    HidePick(state, settings, events);
+    HidePick(game);
     turnNextCard(state);
     ++state.PlacedCount;
     repaintGridCell(events, column, row);
@@ -73,7 +73,8 @@ void removeCard(GameState& state, TableEvents& events, int column, int row) {
     repaintGridCell(events, column, row);
 }
 
-void markOrRemoveTen(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+void markOrRemoveTen(GameContext game, int column, int row) {
+    auto& [state, settings, events] = game;
     if (quatroValue(GridCell(state, column, row)) == kTenValue) {
         removeCard(state, events, column, row);
         events.highlightFreeSlots();
@@ -82,7 +83,7 @@ void markOrRemoveTen(GameState& state, SettingsRecord& settings, TableEvents& ev
     state.SourcePile = column;
     state.SourceRow = row;
     state.HardMoveAllowed = '1';
-    ShowPick(state, settings, events, column + kGridFirstColumn, row, 1);
+    ShowPick(game, column + kGridFirstColumn, row, 1);
 }
 
 bool markedCellHoldsCard(const GameState& state) {
@@ -90,34 +91,36 @@ bool markedCellHoldsCard(const GameState& state) {
            state.SourceRow < kQuatroGridSize && !isEmptyCell(GridCell(state, state.SourcePile, state.SourceRow));
 }
 
-void pairWithMark(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+void pairWithMark(GameContext game, int column, int row) {
+    auto& [state, settings, events] = game;
     state.HardMoveAllowed = '0';
     const bool sameCell = column == state.SourcePile && row == state.SourceRow;
     if (sameCell || !markedCellHoldsCard(state) ||
         quatroValue(GridCell(state, column, row)) + quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
             kPairSum) {
         detail::Illegal(events);
-        HidePick(state, settings, events);
+        HidePick(game);
         return;
     }
-    HidePick(state, settings, events);
+    HidePick(game);
     removeCard(state, events, column, row);
     removeCard(state, events, state.SourcePile, state.SourceRow);
     events.highlightFreeSlots();
 }
 
-void gridClick(GameState& state, SettingsRecord& settings, TableEvents& events, int column, int row) {
+void gridClick(GameContext game, int column, int row) {
+    auto& [state, settings, events] = game;
     const bool pairing = state.QuatroPhase == 1;
     if (!MayPlaceAt(CurrentCard(state), column, row) && !pairing) {
         detail::Illegal(events);
     } else if (isEmptyCell(GridCell(state, column, row))) {
-        place(state, settings, events, column, row);
+        place(game, column, row);
     } else if (!pairing) {
         detail::Illegal(events);
     } else if (state.HardMoveAllowed == '0') {
-        markOrRemoveTen(state, settings, events, column, row);
+        markOrRemoveTen(game, column, row);
     } else {
-        pairWithMark(state, settings, events, column, row);
+        pairWithMark(game, column, row);
     }
 }
 
@@ -137,6 +140,17 @@ bool IsFreeCellFor(const GameState& state, CardCode card, int column, int row) {
     return isFaceCard(card) && isEmptyCell(GridCell(state, column, row)) && MayPlaceAt(card, column, row);
 }
 
+std::vector<TableSlot> FreeSlotsForCardInHand(const GameState& state) {
+    std::vector<TableSlot> slots;
+    for (int row = 0; row < kQuatroGridSize; ++row) {
+        for (int column = 0; column < kQuatroGridSize; ++column) {
+            if (IsFreeCellFor(state, CurrentCard(state), column, row))
+                slots.push_back({column + kGridFirstColumn, row});
+        }
+    }
+    return slots;
+}
+
 bool IsBorderCell(int column, int row) {
     return column == 0 || column == kLast || row == 0 || row == kLast;
 }
@@ -150,7 +164,8 @@ bool QuatroBorderComplete(const GameState& state) {
     return true;
 }
 
-void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+void QuatroClick(GameContext game, int x, int y) {
+    auto& [state, settings, events] = game;
     if (state.QuatroOver != 0) return;
     state.MousePoint = {x, y};
     const int column = (x - state.TableLeft) / kColumnPitch - kGridFirstColumn;
@@ -160,7 +175,7 @@ void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events
         detail::Illegal(events);
     } else {
         if (isEmptyCell(GridCell(state, column, row))) state.QuatroPhase = 0;
-        gridClick(state, settings, events, column, row);
+        gridClick(game, column, row);
         if (state.PlacedCount == kQuatroGridSize * kQuatroGridSize) state.QuatroPhase = 1;
     }
     if (QuatroBorderComplete(state)) {

@@ -4,9 +4,10 @@
 // the side columns). A full grid starts pairing: two cards adding up to ten, or a single Ten,
 // leave the grid, until a click on an empty cell places again. The game is won when every
 // border cell holds a face card.
-#include "game/engine/game_state.h"
-#include "game/engine/settings_record.h"
-#include "game/engine/table_events.h"
+#include <vector>
+
+#include "game/engine/game_context.h"
+#include "game/engine/geometry.h"
 
 namespace engine {
 
@@ -34,8 +35,10 @@ bool MayPlaceAt(CardCode card, int column, int row);
 bool IsFreeCellFor(const GameState& state, CardCode card, int column, int row);
 bool IsBorderCell(int column, int row);
 bool QuatroBorderComplete(const GameState& state);
+// The slots of the empty cells that the face card in hand may go to; none for other cards.
+std::vector<TableSlot> FreeSlotsForCardInHand(const GameState& state);
 
 // One left click at table pixel (x, y); ignored once the game is won.
-void QuatroClick(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y);
+void QuatroClick(GameContext game, int x, int y);
 
 }  // namespace engine

@@ -1,17 +1,21 @@
+#include "game/engine/score_commands.h"
+
+#include "game/engine/options.h"
 #include "game/engine/rules_internal.h"
 
 namespace engine {
 
-void Normal1Click(GameState&, SettingsRecord& settings, TableEvents&) {
-    settings.setScoreSetting(underlying(ScoreMode::Normal));
+void Normal1Click(GameContext game) {
+    game.settings.setScoreSetting(underlying(ScoreMode::Normal));
 }
 
-void Vegas1Click(GameState& state, SettingsRecord& settings, TableEvents&) {
-    state.HighScoreEligible = 0;
-    settings.setScoreSetting(underlying(ScoreMode::Vegas));
+void Vegas1Click(GameContext game) {
+    game.state.HighScoreEligible = 0;
+    game.settings.setScoreSetting(underlying(ScoreMode::Vegas));
 }
 
-void None1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void None1Click(GameContext game) {
+    auto& [state, settings, events] = game;
     state.HighScoreEligible = 0;
     state.Score = 0;
     state.ElapsedSeconds = 0;
@@ -21,18 +25,18 @@ void None1Click(GameState& state, SettingsRecord& settings, TableEvents& events)
     settings.setScoreSetting(underlying(ScoreMode::None));
 }
 
-void Easy1Click(GameState& state, SettingsRecord& settings, TableEvents&) {
-    state.HighScoreEligible = 0;
-    settings.setLevelSetting(underlying(Level::Easy));
+void Easy1Click(GameContext game) {
+    game.state.HighScoreEligible = 0;
+    game.settings.setLevelSetting(underlying(Level::Easy));
 }
 
-void Medium1Click(GameState& state, SettingsRecord& settings, TableEvents&) {
-    state.HighScoreEligible = 0;
-    settings.setLevelSetting(underlying(Level::Medium));
+void Medium1Click(GameContext game) {
+    game.state.HighScoreEligible = 0;
+    game.settings.setLevelSetting(underlying(Level::Medium));
 }
 
-void Hard1Click(GameState&, SettingsRecord& settings, TableEvents&) {
-    settings.setLevelSetting(underlying(Level::Hard));
+void Hard1Click(GameContext game) {
+    game.settings.setLevelSetting(underlying(Level::Hard));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
+#include "game/engine/shuffle.h"
+
 #include <algorithm>
 
-#include "game/engine/deal.h"
 #include "game/engine/random.h"
 
 namespace engine {
@@ -56,10 +57,6 @@ void ShuffleDeck(GameState& state, std::time_t now) {
     orderByRejection(state, seedOf(now));
     drawWithoutReplacement(state, seedOf(now));
     cut(state, seedOf(now));
-}
-
-void ShuffleDeck(GameState& state, SettingsRecord&, TableEvents&, std::time_t now) {
-    ShuffleDeck(state, now);
 }
 
 }  // namespace engine

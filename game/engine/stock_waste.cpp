@@ -1,5 +1,6 @@
-#include "game/engine/klondike.h"
-#include "game/engine/klondike_internal.h"
+#include "game/engine/stock_waste.h"
+
+#include "game/engine/foundation_moves.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/piles.h"
@@ -33,10 +34,11 @@ void turnCards(GameState& state, int count) {
 
 }  // namespace
 
-void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void StockClick(GameContext game) {
+    auto& [state, settings, events] = game;
     if (state.SelectState != 0) {
         Illegal(events);
-        HidePick(state, settings, events);
+        HidePick(game);
         state.SelectState = 0;
         return;
     }
@@ -46,7 +48,7 @@ void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events)
         return;
     }
     if (state.StockCount <= 0) {
-        if (!ApplyRedealRule(state, settings, events)) return;
+        if (!ApplyRedealRule(game)) return;
         turnWasteOver(state);
         events.invalidateSlot(kStockColumn, state.BaseRow);
         events.invalidateSlot(kWasteColumn, state.BaseRow);
@@ -57,7 +59,8 @@ void StockClick(GameState& state, SettingsRecord& settings, TableEvents& events)
     if (state.StockCount == 0) events.invalidateSlot(kStockColumn, state.BaseRow);
 }
 
-void WasteClick(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void WasteClick(GameContext game) {
+    auto& [state, settings, events] = game;
     if (state.SelectState == 0) {
         if (state.WasteTop < 0) {
             Illegal(events);
@@ -65,32 +68,18 @@ void WasteClick(GameState& state, SettingsRecord& settings, TableEvents& events)
         }
         state.SelectedCard = state.Waste[state.WasteTop];
         state.RunSelected = 0;
-        ShowPick(state, settings, events, kWasteColumn, state.BaseRow, 1);
+        ShowPick(game, kWasteColumn, state.BaseRow, 1);
         state.SelectState = 1;
         state.HardMoveAllowed = '1';
         return;
     }
-    HidePick(state, settings, events);
+    HidePick(game);
     if (PickFromWaste(state)) {
-        SendToFoundation(state, settings, events);
+        SendToFoundation(game);
     } else {
         Illegal(events);
     }
     state.SelectState = 0;
-}
-
-void FoundationClick(GameState& state, SettingsRecord& settings, TableEvents& events, int foundation) {
-    if (state.SelectState == 0) {
-        Illegal(events);  // a card never leaves a foundation
-        return;
-    }
-    HidePick(state, settings, events);
-    if (state.RunSelected != 0) {
-        Illegal(events);
-        state.SelectState = 0;
-        return;
-    }
-    MoveToFoundation(state, settings, events, foundation);
 }
 
 }  // namespace engine::detail

@@ -1,6 +1,7 @@
-#include "game/engine/klondike.h"
+#include "game/engine/tableau_moves.h"
+
+#include "game/engine/foundation_moves.h"
 #include "game/engine/klondike_hit_test.h"
-#include "game/engine/klondike_internal.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/piles.h"
@@ -40,19 +41,21 @@ void refuse(GameState& state, TableEvents& events) {
     state.SelectState = 0;
 }
 
-void takeFromWaste(GameState& state, const SettingsRecord& settings, TableEvents& events) {
-    AddPoints(state, settings, events, MoveKind::WasteToTableau);
+void takeFromWaste(GameContext game) {
+    auto& [state, settings, events] = game;
+    AddPoints(game, MoveKind::WasteToTableau);
     --state.WasteTop;
     events.invalidateSlot(kWasteColumn, state.BaseRow);
 }
 
 // A single tableau card leaves its pile, uncovering the card under it.
-void takeSingleFromPile(GameState& state, const SettingsRecord& settings, TableEvents& events, bool ontoCard) {
+void takeSingleFromPile(GameContext game, bool ontoCard) {
+    auto& [state, settings, events] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
-        AddPoints(state, settings, events, MoveKind::PileEmptiedOntoCard);
+        AddPoints(game, MoveKind::PileEmptiedOntoCard);
     } else if (CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) {
-        AddPoints(state, settings, events, ontoCard ? MoveKind::CardTurned : MoveKind::CardTurnedBySingleKing);
+        AddPoints(game, ontoCard ? MoveKind::CardTurned : MoveKind::CardTurnedBySingleKing);
         turned = TurnCardUnderSource(state);
     }
     state.Tableau[state.SourcePile][state.SourceRow] = kNoCard;
@@ -72,52 +75,55 @@ void moveRun(GameState& state, TableEvents& events, int targetPile, int base) {
 }
 
 // A run leaves its pile: whole-pile runs onto a card and uncovered cards earn points.
-void prepareRunSource(GameState& state, const SettingsRecord& settings, TableEvents& events, bool ontoCard) {
+void prepareRunSource(GameContext game, bool ontoCard) {
+    auto& [state, settings, events] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
-        AddPoints(state, settings, events, MoveKind::PileEmptiedOntoCard);
+        AddPoints(game, MoveKind::PileEmptiedOntoCard);
     } else if (CardUnderIsFaceDown(state, state.SourcePile, state.SourceRow)) {
-        AddPoints(state, settings, events, MoveKind::CardTurned);
+        AddPoints(game, MoveKind::CardTurned);
         turned = TurnCardUnderSource(state);
     }
     RepaintSourcePile(state, events, turned);
 }
 
-void moveToEmptyPile(GameState& state, SettingsRecord& settings, TableEvents& events, int pile) {
+void moveToEmptyPile(GameContext game, int pile) {
+    auto& [state, settings, events] = game;
     if (!isKing(state.SelectedCard)) {
         refuse(state, events);
         return;
     }
     if (state.RunSelected != 0) {
-        prepareRunSource(state, settings, events, false);
+        prepareRunSource(game, false);
         moveRun(state, events, pile, 0);
         return;
     }
     if (PickFromWaste(state)) {
-        takeFromWaste(state, settings, events);
+        takeFromWaste(game);
     } else {
-        takeSingleFromPile(state, settings, events, false);
+        takeSingleFromPile(game, false);
     }
     state.Tableau[pile][0] = state.SelectedCard;
     events.invalidateSlot(pile, 0);
     state.SelectState = 0;
 }
 
-void moveOntoCard(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int targetRow) {
+void moveOntoCard(GameContext game, int pile, int targetRow) {
+    auto& [state, settings, events] = game;
     const int base = targetRow + 1;
     if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) || base + pickLength(state) > kPileCells) {
         refuse(state, events);
         return;
     }
     if (state.RunSelected != 0) {
-        prepareRunSource(state, settings, events, true);
+        prepareRunSource(game, true);
         moveRun(state, events, pile, base);
         return;
     }
     if (PickFromWaste(state)) {
-        takeFromWaste(state, settings, events);
+        takeFromWaste(game);
     } else {
-        takeSingleFromPile(state, settings, events, true);
+        takeSingleFromPile(game, true);
     }
     state.Tableau[pile][base] = state.SelectedCard;
     events.invalidateSlot(pile, base);
@@ -147,7 +153,8 @@ void RepaintSourcePile(const GameState& state, TableEvents& events, bool cardUnd
     events.invalidateColumn(state.SourcePile, cardUnderTurned ? state.SourceRow - 1 : state.SourceRow);
 }
 
-void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow) {
+void FirstTableauClick(GameContext game, int pile, int clickRow) {
+    auto& [state, settings, events] = game;
     const int row = TargetRowFor(state, pile, clickRow);
     CardCode& card = state.Tableau[pile][row];
     if (IsEmptyPileHit(state, pile, row)) {
@@ -168,7 +175,7 @@ void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& 
         state.SourceRow = row;
         state.SelectedCard = card;
         state.RunSelected = 0;
-        ShowPick(state, settings, events, pile, row, 1);
+        ShowPick(game, pile, row, 1);
         state.SelectState = 1;
         state.HardMoveAllowed = hardAllowsRunAt(state, pile, row) ? '1' : '0';
         return;
@@ -182,17 +189,18 @@ void FirstTableauClick(GameState& state, SettingsRecord& settings, TableEvents& 
     state.SourceRow = row;
     state.SelectedCard = card;
     state.RunSelected = 1;
-    ShowPick(state, settings, events, pile, row, runLength(state));
+    ShowPick(game, pile, row, runLength(state));
     state.SelectState = 1;
 }
 
-void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents& events, int pile, int clickRow) {
-    HidePick(state, settings, events);
+void SecondTableauClick(GameContext game, int pile, int clickRow) {
+    auto& [state, settings, events] = game;
+    HidePick(game);
     const int row = TargetRowFor(state, pile, clickRow);
     const CardCode hit = state.Tableau[pile][row];
     if (!isEmptyCell(hit) && hit == state.SelectedCard) {
         state.HardMoveAllowed = '0';
-        SendToFoundation(state, settings, events);
+        SendToFoundation(game);
         return;
     }
     if (!IsTopCell(state, pile, row) || !PickInPlace(state)) {
@@ -205,9 +213,9 @@ void SecondTableauClick(GameState& state, SettingsRecord& settings, TableEvents&
     }
     state.HardMoveAllowed = '0';
     if (IsEmptyPileHit(state, pile, row)) {
-        moveToEmptyPile(state, settings, events, pile);
+        moveToEmptyPile(game, pile);
     } else {
-        moveOntoCard(state, settings, events, pile, row);
+        moveOntoCard(game, pile, row);
     }
 }
 

@@ -58,9 +58,10 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
     return !steps_.empty() && state.DragActive == 0 && !GameWon(state, settings);
 }
 
-void UndoHistory::Undo1Click(GameState& state, SettingsRecord& settings, TableEvents& events) {
+void UndoHistory::Undo1Click(GameContext game) {
+    auto& [state, settings, events] = game;
     if (!canUndo(state, settings)) return;
-    EndPendingPick(state, settings, events);
+    EndPendingPick(game);
     GameState earlier = steps_.back();
     steps_.pop_back();
     // Time spent is spent: the clock keeps its count and the points it took.

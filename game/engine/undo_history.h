@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "game/engine/game_state.h"
-#include "game/engine/settings_record.h"
-#include "game/engine/table_events.h"
+#include "game/engine/game_context.h"
 
 namespace engine {
 
@@ -25,7 +23,7 @@ public:
     bool canUndo(const GameState& state, const SettingsRecord& settings) const;
     // Back one step. The clock and its penalties go on, the pick is dropped and the game no
     // longer counts for the high-score list.
-    void Undo1Click(GameState& state, SettingsRecord& settings, TableEvents& events);
+    void Undo1Click(GameContext game);
 
     // A new deal, Restart or another variant: the earlier game is gone.
     void clear();

@@ -72,6 +72,7 @@ QSize MainWindow::classThreeWindowSize(double logicalDotsPerInch) {
 MainWindow::MainWindow(Environment environment, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
+      model_(*this),
       startupFolder_(StartupFolder::capture()),
       highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
@@ -91,7 +92,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     createMenus();
     createStatusBar();
     Timer2.setInterval(1000);
-    connect(&Timer2, &QTimer::timeout, this, [this] { engine::Timer2Timer(model_.state, model_.settings, *this); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { model_.table.Timer2Timer(); });
     FormCreate();
 }
 
@@ -115,25 +116,24 @@ void MainWindow::FormCreate() {
     applyTableColour();
     const std::time_t now = environment_.now();
     if (engine::isKlondike(model_.settings)) {
-        engine::DealKlondike(model_.state, model_.settings, *this, now);
+        model_.table.DealKlondike(now);
     } else {
         model_.settings.setDragAndDrop(0);
-        engine::DealQuatro(model_.state, model_.settings, *this, now);
+        model_.table.DealQuatro(now);
     }
     variantSwitched(engine::isKlondike(model_.settings));
     invalidateAll();
 }
 
 void MainWindow::chooseDisplayClass() {
-    auto& state = model_.state;
-    state.DisplayClass = engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
-    if (state.DisplayClass == 1 && !engine::isKlondike(model_.settings)) {
+    const int displayClass =
+        engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
+    if (displayClass == 1 && !engine::isKlondike(model_.settings)) {
         platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
         model_.settings.setVariantSetting(engine::underlying(engine::GameVariant::Klondike));
     }
-    engine::ApplyGeometry(state, engine::isKlondike(model_.settings) ? engine::KlondikeGeometry(state.DisplayClass)
-                                                                     : engine::QuatroGeometry(state.DisplayClass));
-    if (state.DisplayClass == 3) {
+    model_.table.setDisplayClass(displayClass);
+    if (displayClass == 3) {
         // The frame of the window takes its share of the classic outer size.
         const QSize outer = classThreeWindowSize(environment_.logicalDotsPerInch);
         resize(outer.width() - 6, outer.height() - 22);
@@ -158,19 +158,10 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
 }
 
 void MainWindow::createMenus() {
-    auto& state = model_.state;
-    auto& settings = model_.settings;
-    auto rule = [this, &state,
-                 &settings](void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&)) {
-        return [this, &state, &settings, command] { command(state, settings, *this); };
-    };
-    auto deal = [this, &state, &settings](
-                    void (*command)(engine::GameState&, engine::SettingsRecord&, engine::TableEvents&, std::time_t)) {
-        return [this, &state, &settings, command] {
-            dealRefused_ = false;
-            command(state, settings, *this, environment_.now());
-            if (!dealRefused_) model_.history.clear();
-        };
+    engine::Table& table = model_.table;
+    auto rule = [&table](void (engine::Table::*command)()) { return [&table, command] { (table.*command)(); }; };
+    auto deal = [this, &table](void (engine::Table::*command)(std::time_t)) {
+        return [this, &table, command] { (table.*command)(environment_.now()); };
     };
 
     QMenu* file = menuBar()->addMenu("&File");
@@ -182,14 +173,13 @@ void MainWindow::createMenus() {
 
     QMenu* gameMenu = menuBar()->addMenu("&Game");
     gameMenu->setObjectName("Game1");
-    addCommand(gameMenu, "Restart1", "&Restart", deal(engine::Restart1Click));
+    addCommand(gameMenu, "Restart1", "&Restart", deal(&engine::Table::Restart1Click));
     addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     gameMenu->addSeparator();
-    addCommand(gameMenu, "Klondike1", "&Klondike", deal(engine::Klondike1Click), true);
-    addCommand(gameMenu, "Quatro1", "&Quatro", deal(engine::Quatro1Click), true);
+    addCommand(gameMenu, "Klondike1", "&Klondike", deal(&engine::Table::Klondike1Click), true);
+    addCommand(gameMenu, "Quatro1", "&Quatro", deal(&engine::Table::Quatro1Click), true);
     gameMenu->addSeparator();
-    addCommand(gameMenu, "AutoFinish1", "&Auto finish",
-               [this, &state, &settings] { engine::AutoFinish1Click(state, settings, *this, &model_.history); });
+    addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(&engine::Table::AutoFinish1Click));
     addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
@@ -197,18 +187,18 @@ void MainWindow::createMenus() {
     QMenu* level = options->addMenu("&Level");
     level->setObjectName("Level1");
     actions_["Level1"] = level->menuAction();
-    addCommand(level, "Easy1", "&Easy", rule(engine::Easy1Click), true);
-    addCommand(level, "Medium1", "&Medium", rule(engine::Medium1Click), true);
-    addCommand(level, "Hard1", "&Hard", rule(engine::Hard1Click), true);
+    addCommand(level, "Easy1", "&Easy", rule(&engine::Table::Easy1Click), true);
+    addCommand(level, "Medium1", "&Medium", rule(&engine::Table::Medium1Click), true);
+    addCommand(level, "Hard1", "&Hard", rule(&engine::Table::Hard1Click), true);
     QMenu* score = options->addMenu("&Score");
     score->setObjectName("Score1");
     actions_["Score1"] = score->menuAction();
-    addCommand(score, "None1", "N&one", rule(engine::None1Click), true);
-    addCommand(score, "Normal1", "&Normal", rule(engine::Normal1Click), true);
-    addCommand(score, "Vegas1", "&Vegas", rule(engine::Vegas1Click), true);
+    addCommand(score, "None1", "N&one", rule(&engine::Table::None1Click), true);
+    addCommand(score, "Normal1", "&Normal", rule(&engine::Table::Normal1Click), true);
+    addCommand(score, "Vegas1", "&Vegas", rule(&engine::Table::Vegas1Click), true);
     score->addSeparator();
-    addCommand(score, "Timed1", "&Timed", rule(engine::Timed1Click), true);
-    addCommand(options, "Dragndrop1", "&Drag 'n drop", rule(engine::Dragndrop1Click), true);
+    addCommand(score, "Timed1", "&Timed", rule(&engine::Table::Timed1Click), true);
+    addCommand(options, "Dragndrop1", "&Drag 'n drop", rule(&engine::Table::Dragndrop1Click), true);
     QMenu* colours = options->addMenu("&Colors");
     colours->setObjectName("Colors1");
     addCommand(colours, "Background1", "&Background", [this] { Background1Click(); });
@@ -262,7 +252,7 @@ void MainWindow::updateActions() {
     knownAction("Amigacolors1")->setChecked(engine::amigaColoursOn(s));
     knownAction("Soundon1")->setChecked(engine::soundOn(s));
     knownAction("Musicon1")->setChecked(music_.musicOn());
-    knownAction("Undo1")->setEnabled(model_.history.canUndo(model_.state, s));
+    knownAction("Undo1")->setEnabled(model_.table.canUndo());
     for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
         knownAction(klondikeOnly)->setEnabled(klondike);
     }
@@ -340,7 +330,7 @@ void MainWindow::Amigacolors1Click() {
 }
 
 void MainWindow::Undo1Click() {
-    model_.history.Undo1Click(model_.state, model_.settings, *this);
+    model_.table.Undo1Click();
 }
 
 // The help page of the start folder; nothing at all when it is missing.
@@ -431,13 +421,12 @@ void MainWindow::stopClock() {
 }
 
 void MainWindow::variantSwitched(bool klondike) {
-    statusBar()->setVisible(klondike && model_.state.DisplayClass != 1);
+    statusBar()->setVisible(klondike && model_.table.state().DisplayClass != 1);
     table_->hidePick();
     updateActions();
 }
 
 void MainWindow::quatroRefused() {
-    dealRefused_ = true;
     platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
 }
 

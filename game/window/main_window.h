@@ -121,8 +121,6 @@ private:
     CardSound cardSound_;
     MusicControl music_;
     bool shownOnce_ = false;
-    // Set when Game > Quatro is refused: the game in progress and its history stay.
-    bool dealRefused_ = false;
     TableView* table_ = nullptr;
     OpenBestand* OpenBestand_ = nullptr;
     EndGame* EndGame_ = nullptr;

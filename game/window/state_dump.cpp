@@ -23,7 +23,7 @@ void onSignal(int) {
 }
 
 void writeDump(MainWindow& window) {
-    const auto& state = window.model().state;
+    const auto& state = window.model().table.state();
     const auto& settings = window.model().settings;
     std::ofstream dump(window.startupFolder().DataFilePath("vadi-state.txt"));
     dump << (engine::isKlondike(settings) ? engine::dumpTableau(state) : engine::dumpQuatro(state));

@@ -4,12 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <optional>
-
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
-#include "game/engine/input.h"
 #include "game/engine/options.h"
 #include "game/engine/quatro.h"
 
@@ -23,11 +20,14 @@ using cardset::kCardBackCell;
 using cardset::kEmptyPileCell;
 using cardset::kFirstFoundationMarkCell;
 
-// The sheet cell a pile cell shows: a face, the back, or none for an empty cell.
-std::optional<int> cellOfCode(engine::CardCode code) {
-    if (engine::isFaceUp(code)) return faceCell(code);
-    if (engine::isFaceDown(code)) return kCardBackCell;
-    return std::nullopt;
+int sheetCellOf(const engine::SlotPicture& picture) {
+    switch (picture.shows) {
+        case engine::SlotShows::Face: return faceCell(picture.card);
+        case engine::SlotShows::Back: return kCardBackCell;
+        case engine::SlotShows::EmptyPile: return kEmptyPileCell;
+        case engine::SlotShows::FoundationMark: return kFirstFoundationMarkCell + picture.foundation;
+    }
+    return kEmptyPileCell;
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ TableView::TableView(TableModel& model, engine::TableEvents& events, CardSound& 
 }
 
 QRect TableView::slotRect(int column, int row) const {
-    return QRect(engine::SlotX(model_.state, column), engine::SlotY(model_.state, row), kCardWidth, kCardHeight);
+    const engine::GameState& state = model_.table.state();
+    return QRect(engine::SlotX(state, column), engine::SlotY(state, row), kCardWidth, kCardHeight);
 }
 
 void TableView::invalidateSlot(int column, int row) {
@@ -50,7 +51,7 @@ void TableView::invalidateSlot(int column, int row) {
 // Down to the bottom of the longest pile, row 18.
 void TableView::invalidateColumn(int column, int row) {
     const QRect top = slotRect(column, row);
-    const int bottom = engine::SlotY(model_.state, engine::kPileCells - 1) + kCardHeight;
+    const int bottom = engine::SlotY(model_.table.state(), engine::kPileCells - 1) + kCardHeight;
     update(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
 }
 
@@ -64,48 +65,16 @@ void TableView::setTableColour(std::uint32_t packed) {
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (engine::isKlondike(model_.settings)) {
-        if (model_.pictures.sheetLoaded()) paintKlondike(painter, dirty);
-    } else {
-        if (model_.pictures.sheetLoaded()) paintQuatro(painter, dirty);
-        paintFreeSlots(painter);
-    }
+    if (model_.pictures.sheetLoaded()) paintSlots(painter, dirty);
+    paintFreeSlots(painter);
     // The pick stays framed on every repaint while it is pending, not only when it was made.
     if (pickShown_) paintPickFrame(painter);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
 
-void TableView::paintKlondike(QPainter& painter, const QRect& dirty) {
-    const auto& state = model_.state;
-    for (int row = 0; row < engine::kPileCells; ++row) {
-        for (int column = 0; column < engine::kPileCount; ++column) {
-            const engine::CardCode code = state.Tableau[column][row];
-            if (engine::isEmptyCell(code) && row == 0) DrawSlot(painter, dirty, kEmptyPileCell, column, 0);
-            if (const auto cell = cellOfCode(code)) DrawSlot(painter, dirty, *cell, column, row);
-        }
-    }
-    DrawSlot(painter, dirty, state.StockCount >= 1 ? kCardBackCell : kEmptyPileCell, 0, state.BaseRow);
-    DrawSlot(painter, dirty, state.WasteTop >= 0 ? faceCell(state.Waste[state.WasteTop]) : kEmptyPileCell, 1,
-             state.BaseRow);
-    for (int k = 0; k < engine::kFoundationCount; ++k) {
-        const int top = state.Foundations[k];
-        DrawSlot(painter, dirty, engine::isEmptyCell(top) ? kFirstFoundationMarkCell + k : faceCell(top), k + 3,
-                 state.BaseRow);
-    }
-}
-
-void TableView::paintQuatro(QPainter& painter, const QRect& dirty) {
-    const auto& state = model_.state;
-    const engine::CardCode inHand = engine::CurrentCard(state);
-    // With the stock used up the hand is empty and its slot shows the card back.
-    DrawSlot(painter, dirty, engine::isEmptyCell(inHand) ? kCardBackCell : faceCell(inHand), engine::kCurrentCardColumn,
-             engine::kCurrentCardRow);
-    for (int row = 0; row < engine::kQuatroGridSize; ++row) {
-        for (int grid = 0; grid < engine::kQuatroGridSize; ++grid) {
-            const engine::CardCode code = engine::GridCell(state, grid, row);
-            DrawSlot(painter, dirty, engine::isEmptyCell(code) ? kEmptyPileCell : faceCell(code),
-                     grid + engine::kGridFirstColumn, row);
-        }
+void TableView::paintSlots(QPainter& painter, const QRect& dirty) {
+    for (const engine::SlotPicture& picture : model_.table.slotPictures()) {
+        DrawSlot(painter, dirty, sheetCellOf(picture), picture.slot.column, picture.slot.row);
     }
 }
 
@@ -124,16 +93,11 @@ void TableView::DrawSlot(QPainter& painter, const QRect& dirty, int cell, int co
 }
 
 void TableView::paintFreeSlots(QPainter& painter) {
-    const auto& state = model_.state;
     const CardSetColours& set = model_.pictures.colours();
     const std::uint32_t base = setColoursActive(model_.settings, set) ? set.tableColour : model_.settings.TableColour();
     const QColor fill = colourOfPacked(base + kFreeSlotLightening);
-    for (int row = 0; row < engine::kQuatroGridSize; ++row) {
-        for (int grid = 0; grid < engine::kQuatroGridSize; ++grid) {
-            if (engine::IsFreeCellFor(state, engine::CurrentCard(state), grid, row)) {
-                painter.fillRect(slotRect(grid + engine::kGridFirstColumn, row).adjusted(1, 1, -1, -1), fill);
-            }
-        }
+    for (const engine::TableSlot& slot : model_.table.freeSlots()) {
+        painter.fillRect(slotRect(slot.column, slot.row).adjusted(1, 1, -1, -1), fill);
     }
 }
 
@@ -144,10 +108,10 @@ void TableView::highlightFreeSlots() {
 }
 
 QRect TableView::pickFrameRect() const {
-    const auto& frame = model_.state.SelectFrame;
+    const auto& frame = model_.table.pickFrame();
     const QRect first = slotRect(frame.column, frame.row);
     const int bottom = engine::isKlondike(model_.settings)
-                           ? first.top() + (frame.count - 1) * model_.state.RowStep + kCardHeight + 1
+                           ? first.top() + (frame.count - 1) * model_.table.state().RowStep + kCardHeight + 1
                            : first.top() + kCardHeight + 1;
     return QRect(QPoint(first.left() - 1, first.top() - 1), QPoint(first.left() + kCardWidth + 1, bottom));
 }
@@ -178,15 +142,14 @@ void TableView::hidePick() {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    auto& state = model_.state;
-    auto& settings = model_.settings;
+    const auto& settings = model_.settings;
     if (event->button() == Qt::RightButton) {
         if (engine::isKlondike(settings) && engine::dragAndDropInput(settings)) return;
         if (!model_.CardSetLoaded) {
             events_.cardSound();
             return;
         }
-        engine::RightButtonPress(state, settings, events_, at.x(), at.y());
+        model_.table.RightButtonPress(at.x(), at.y());
         return;
     }
     if (event->button() != Qt::LeftButton) return;
@@ -194,29 +157,23 @@ void TableView::mousePressEvent(QMouseEvent* event) {
         events_.cardSound();
         return;
     }
-    model_.history.beginAction(state);
-    engine::LeftButtonPress(state, settings, events_, at.x(), at.y());
-    if (state.DragActive != 0 && engine::isKlondike(settings) && engine::dragAndDropInput(settings)) {
-        startDrag();
-    } else {
-        model_.history.finishAction(state);
-    }
+    model_.table.LeftButtonPress(at.x(), at.y());
+    if (model_.table.dragging()) startDrag();
     emit gestureFinished();
 }
 
 // The picked cards as the table showed them, drawn from the cells they were lifted out of.
 void TableView::startDrag() {
-    const auto& state = model_.state;
-    const auto& frame = state.SelectFrame;
-    const int height = (frame.count - 1) * state.RowStep + kCardHeight;
+    const auto& frame = model_.table.pickFrame();
+    const int rowStep = model_.table.state().RowStep;
+    const int height = (frame.count - 1) * rowStep + kCardHeight;
     dragImage_ = QImage(kCardWidth, height, QImage::Format_RGB32);
     dragImage_.fill(palette().color(QPalette::Window));
     QPainter painter(&dragImage_);
-    for (int i = 0; i < frame.count; ++i) {
-        const int code = state.DragFromTableau != 0 ? state.PileBackup[std::min(frame.row + i, engine::kPileCells - 1)]
-                                                    : state.Waste[state.WasteTop + 1];
-        painter.drawImage(QPoint(0, i * state.RowStep), model_.pictures.sheet(),
-                          CardPictures::cellRect(faceCell(code)));
+    int top = 0;
+    for (const engine::CardCode code : model_.table.liftedCards()) {
+        painter.drawImage(QPoint(0, top), model_.pictures.sheet(), CardPictures::cellRect(faceCell(code)));
+        top += rowStep;
     }
     dragImageCorner_ = slotRect(frame.column, frame.row).topLeft();
     dragImageShown_ = true;
@@ -244,28 +201,24 @@ void TableView::moveDragImage(const QPoint& to) {
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
-    auto& state = model_.state;
-    if (!dragImageShown_ || state.DragActive == 0) return;
+    if (!dragImageShown_ || !model_.table.dragging()) return;
     const QPoint at = event->position().toPoint();
     // Outside the window the picture stays where the pointer left; it follows again on return.
     if (rect().adjusted(1, 1, -1, -1).contains(at) && (event->buttons() & Qt::LeftButton)) {
-        moveDragImage(at - QPoint(state.GrabOffset.x, state.GrabOffset.y));
+        const engine::Point grab = model_.table.grabOffset();
+        moveDragImage(at - QPoint(grab.x, grab.y));
     }
-    state.MousePoint = {at.x(), at.y()};
+    model_.table.MouseMove(at.x(), at.y());
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    auto& state = model_.state;
     if (engine::isKlondike(model_.settings) && engine::dragAndDropInput(model_.settings) && model_.CardSetLoaded) {
-        const bool wasDragging = state.DragActive != 0;
-        const QRect source = slotRect(state.SelectFrame.column, state.SelectFrame.row);
+        const QRect source = slotRect(model_.table.pickFrame().column, model_.table.pickFrame().row);
         const QRect image = dragImageRect();
         const QPoint at = event->position().toPoint();
-        engine::LeftButtonRelease(state, model_.settings, events_, at.x(), at.y());
-        if (wasDragging) {
+        if (model_.table.LeftButtonRelease(at.x(), at.y())) {
             finishDrag(QRect(source.topLeft(), image.size()));
-            model_.history.finishAction(state);
             emit gestureFinished();
         }
     }

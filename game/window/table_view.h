@@ -37,8 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void paintKlondike(QPainter& painter, const QRect& dirty);
-    void paintQuatro(QPainter& painter, const QRect& dirty);
+    void paintSlots(QPainter& painter, const QRect& dirty);
     void DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row);
     void paintFreeSlots(QPainter& painter);
     void paintPickFrame(QPainter& painter);

@@ -13,7 +13,7 @@ using enginetest::card;
 using enginetest::Table;
 
 void autoFinish(Table& t) {
-    engine::AutoFinish1Click(t.state, t.settings, t.events);
+    t.table.AutoFinish1Click();
 }
 
 // Every card face up, eight to a pile, each pile's codes falling toward its top card, so the

@@ -8,15 +8,16 @@
 
 namespace {
 
+using engine::CardCode;
 using enginetest::card;
 using enginetest::Table;
 using Lines = std::vector<std::string>;
 
 void press(Table& t, int x, int y) {
-    engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+    t.table.LeftButtonPress(x, y);
 }
 void release(Table& t, int x, int y) {
-    engine::LeftButtonRelease(t.state, t.settings, t.events, x, y);
+    t.table.LeftButtonRelease(x, y);
 }
 
 TEST(TableArea, EdgesOfTheClassThreeTable) {
@@ -38,17 +39,17 @@ TEST(RightButton, CardSelectDropsThePickInsideAndSoundsOutside) {
     t.setPile(0, {"9C"});
     press(t, t.x(0), t.y(0));
     t.events.clear();
-    engine::RightButtonPress(t.state, t.settings, t.events, t.x(3), t.y(2));
+    t.table.RightButtonPress(t.x(3), t.y(2));
     EXPECT_EQ(t.events.lines(), Lines{"hide pick"});
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
     t.events.clear();
-    engine::RightButtonPress(t.state, t.settings, t.events, 700, 10);
+    t.table.RightButtonPress(700, 10);
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
 
     Table dnd;
     dnd.setDragAndDrop(true);
-    engine::RightButtonPress(dnd.state, dnd.settings, dnd.events, 700, 10);
+    dnd.table.RightButtonPress(700, 10);
     EXPECT_TRUE(dnd.events.lines().empty()) << "the right button does nothing in drag 'n drop input";
 }
 
@@ -82,6 +83,8 @@ TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
     t.setPile(4, {"KD"});
     press(t, t.x(2), t.y(1));
     EXPECT_EQ(t.state.SelectFrame.count, 4);
+    EXPECT_TRUE(t.table.dragging());
+    EXPECT_EQ(t.table.liftedCards(), (std::vector<CardCode>{card("9H"), card("8S"), card("7D"), card("6C")}));
     EXPECT_EQ(t.state.Tableau[2][1], engine::kNoCard);
     EXPECT_EQ(t.state.Tableau[2][0], card("[2C]"));
     release(t, t.x(4), t.y(0));
@@ -115,6 +118,7 @@ TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
     press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
     EXPECT_EQ(t.state.DragFromTableau, 0);
     EXPECT_EQ(t.state.WasteTop, 0) << "the card under it shows during the drag";
+    EXPECT_EQ(t.table.liftedCards(), std::vector<CardCode>{card("QC")});
     release(t, 700, 300);
     EXPECT_EQ(t.state.WasteTop, 1);
     EXPECT_EQ(t.state.Waste[1], card("QC"));

@@ -83,12 +83,8 @@ public:
                 }
             }
         }
-        auto press = [&](std::pair<int, int> at) {
-            engine::LeftButtonPress(t.state, t.settings, t.events, at.first, at.second);
-        };
-        auto release = [&](std::pair<int, int> at) {
-            engine::LeftButtonRelease(t.state, t.settings, t.events, at.first, at.second);
-        };
+        auto press = [&](std::pair<int, int> at) { t.table.LeftButtonPress(at.first, at.second); };
+        auto release = [&](std::pair<int, int> at) { t.table.LeftButtonRelease(at.first, at.second); };
         if (!singleClicks.empty()) {
             press(singleClicks[below(static_cast<int>(singleClicks.size()))]);
             release(singleClicks.front());
@@ -111,8 +107,7 @@ public:
     void helpfulQuatroClick(Table& t) {
         const auto& s = t.state;
         auto click = [&](int column, int row) {
-            engine::LeftButtonPress(t.state, t.settings, t.events, engine::SlotX(s, column + 2) + 44,
-                                    engine::SlotY(s, row) + 65);
+            t.table.LeftButtonPress(engine::SlotX(s, column + 2) + 44, engine::SlotY(s, row) + 65);
         };
         std::vector<std::pair<int, int>> cells;
         for (int column = 0; column < 4; ++column) {
@@ -149,20 +144,19 @@ public:
         click(below(4), below(4));
     }
 
-    void menuCommand(Table& t, engine::UndoHistory& history) {
-        auto& [state, settings, events] = t;
+    void menuCommand(engine::Table& table) {
         switch (below(12)) {
-            case 0: engine::Easy1Click(state, settings, events); break;
-            case 1: engine::Medium1Click(state, settings, events); break;
-            case 2: engine::Hard1Click(state, settings, events); break;
-            case 3: engine::Normal1Click(state, settings, events); break;
-            case 4: engine::Vegas1Click(state, settings, events); break;
-            case 5: engine::None1Click(state, settings, events); break;
-            case 6: engine::Timed1Click(state, settings, events); break;
-            case 7: engine::Dragndrop1Click(state, settings, events); break;
-            case 8: engine::AutoFinish1Click(state, settings, events, &history); break;
+            case 0: table.Easy1Click(); break;
+            case 1: table.Medium1Click(); break;
+            case 2: table.Hard1Click(); break;
+            case 3: table.Normal1Click(); break;
+            case 4: table.Vegas1Click(); break;
+            case 5: table.None1Click(); break;
+            case 6: table.Timed1Click(); break;
+            case 7: table.Dragndrop1Click(); break;
+            case 8: table.AutoFinish1Click(); break;
             default:
-                for (int i = below(25); i > 0; --i) engine::Timer2Timer(state, settings, events);
+                for (int i = below(25); i > 0; --i) table.Timer2Timer();
         }
     }
 
@@ -176,29 +170,26 @@ TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicksAndUndos) {
     int undos = 0;
     for (int game = 0; game < 300; ++game) {
         Table t;
-        engine::UndoHistory history;
-        engine::DealKlondike(t.state, t.settings, t.events, 1000000000 + game * 7919);
+        t.table.DealKlondike(1000000000 + game * 7919);
         for (int action = 0; action < 3000; ++action) {
             t.events.clear();
             const int kind = monkey.below(20);
-            history.beginAction(t.state);
             if (kind == 0) {
-                monkey.menuCommand(t, history);
+                monkey.menuCommand(t.table);
             } else if (kind == 2) {
-                if (history.canUndo(t.state, t.settings)) ++undos;
-                history.Undo1Click(t.state, t.settings, t.events);
+                if (t.table.canUndo()) ++undos;
+                t.table.Undo1Click();
             } else if (kind == 1) {
                 const auto [x, y] = monkey.klondikePoint(t);
-                engine::RightButtonPress(t.state, t.settings, t.events, x, y);
+                t.table.RightButtonPress(x, y);
             } else if (kind < 12) {
                 monkey.helpfulMove(t);
             } else {
                 const auto [x, y] = monkey.klondikePoint(t);
-                engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+                t.table.LeftButtonPress(x, y);
                 const auto [rx, ry] = monkey.klondikePoint(t);
-                engine::LeftButtonRelease(t.state, t.settings, t.events, rx, ry);
+                t.table.LeftButtonRelease(rx, ry);
             }
-            history.finishAction(t.state);
             const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << t.dump();
             if (t.events.contains("klondike won eligible") || t.events.contains("klondike won not eligible")) ++wins;
@@ -214,18 +205,16 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicksAndUndos) {
     int undos = 0;
     for (int game = 0; game < 1000; ++game) {
         Table t;
-        engine::UndoHistory history;
         t.settings.setVariantSetting(2);
         engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-        engine::DealQuatro(t.state, t.settings, t.events, 1000000000 + game * 104729);
+        t.table.DealQuatro(1000000000 + game * 104729);
         for (int action = 0; action < 400; ++action) {
             t.events.clear();
-            history.beginAction(t.state);
             if (monkey.below(30) == 0) {
-                if (history.canUndo(t.state, t.settings)) ++undos;
-                history.Undo1Click(t.state, t.settings, t.events);
+                if (t.table.canUndo()) ++undos;
+                t.table.Undo1Click();
             } else if (monkey.below(15) == 0) {
-                engine::RightButtonPress(t.state, t.settings, t.events, monkey.below(600), monkey.below(560));
+                t.table.RightButtonPress(monkey.below(600), monkey.below(560));
             } else if (monkey.below(4) != 0) {
                 monkey.helpfulQuatroClick(t);
             } else {
@@ -233,9 +222,8 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicksAndUndos) {
                                                     : engine::SlotX(t.state, 2 + monkey.below(4)) + monkey.below(88);
                 const int y = monkey.below(10) == 0 ? monkey.below(560)
                                                     : engine::SlotY(t.state, monkey.below(4)) + monkey.below(130);
-                engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
+                t.table.LeftButtonPress(x, y);
             }
-            history.finishAction(t.state);
             const std::string fault = engine::TableFault(t.state, t.settings);
             ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::dumpQuatro(t.state);
             wins += t.events.count("quatro won");

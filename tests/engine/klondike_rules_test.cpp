@@ -372,7 +372,7 @@ TEST(SendToFoundation, DoesNothingSilentlyInDragAndDropInput) {
     t.state.SelectedCard = card("AC");
     t.state.SelectState = 1;
     t.setPile(0, {"AC"});
-    engine::SendToFoundation(t.state, t.settings, t.events);
+    engine::SendToFoundation(t.game());
     EXPECT_TRUE(t.events.lines().empty());
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.Tableau[0][0], card("AC"));

@@ -20,7 +20,7 @@ Table quatroWith(const std::vector<std::string>& order) {
     t.settings.setDragAndDrop(0);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
-    engine::DealQuatroFrom(t.state, t.settings, t.events, deck);
+    t.table.DealQuatroFrom(deck);
     return t;
 }
 
@@ -122,7 +122,7 @@ TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
     EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "sound card", "hide pick"}));
     t.events.clear();
     t.clickGrid(1, 1);
-    engine::RightButtonPress(t.state, t.settings, t.events, 10, 10);
+    t.table.RightButtonPress(10, 10);
     EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "hide pick"})) << "a right click drops the mark silently";
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
 }
@@ -131,7 +131,7 @@ TEST(QuatroPairing, ANewDealDropsTheMark) {
     Table t = fullGrid(kPairable);
     t.clickGrid(0, 0);
     t.events.clear();
-    engine::Restart1Click(t.state, t.settings, t.events, 1000000000);
+    t.table.Restart1Click(1000000000);
     EXPECT_EQ(t.events.lines().front(), "hide pick");
     EXPECT_EQ(t.state.HardMoveAllowed, '0');
 }
@@ -184,7 +184,7 @@ TEST(QuatroWin, ShownOnceAndLaterClicksAreIgnored) {
     const int placed = t.state.PlacedCount;
     t.events.clear();
     t.clickGrid(1, 1);
-    engine::LeftButtonPress(t.state, t.settings, t.events, 300, 100);
+    t.table.LeftButtonPress(300, 100);
     EXPECT_TRUE(t.events.lines().empty());
     EXPECT_EQ(t.state.PlacedCount, placed);
 }

@@ -125,7 +125,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
     }
 
     // After the Vegas passes are used up, Normal still charges but never turns the waste over.
-    engine::Normal1Click(vegas.state, vegas.settings, vegas.events);
+    vegas.table.Normal1Click();
     vegas.clickStock();
     EXPECT_EQ(vegas.state.Score, -72);
     EXPECT_EQ(vegas.state.StockCount, 0);
@@ -134,7 +134,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
 
 TEST(Clock, EveryTenthTickCostsTwoPoints) {
     Table t;
-    for (int i = 0; i < 95; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
+    for (int i = 0; i < 95; ++i) t.table.Timer2Timer();
     EXPECT_EQ(t.events.lastTime(), "95");
     EXPECT_EQ(t.state.ElapsedSeconds, 95);
     EXPECT_EQ(t.state.Score, -18);
@@ -154,12 +154,12 @@ TEST(Clock, StartsOnATablePressOnlyWhenNormalAndTimed) {
         Table t;
         t.setScore(c.mode);
         t.settings.setTimedSetting(c.timed);
-        engine::LeftButtonPress(t.state, t.settings, t.events, t.x(2), t.y(3));
+        t.table.LeftButtonPress(t.x(2), t.y(3));
         EXPECT_EQ(t.events.contains("start clock"), c.starts);
         Table outside;
         outside.setScore(c.mode);
         outside.settings.setTimedSetting(c.timed);
-        engine::LeftButtonPress(outside.state, outside.settings, outside.events, 4, 100);
+        outside.table.LeftButtonPress(4, 100);
         EXPECT_EQ(outside.events.lines(), Lines{"sound card"});
     }
 }
@@ -169,18 +169,18 @@ TEST(ScoreCommands, ChangeTheModeAndEligibilityAsTheyShould) {
     t.state.Score = 35;
     t.state.ElapsedSeconds = 12;
     t.state.HighScoreEligible = 1;
-    engine::Normal1Click(t.state, t.settings, t.events);
+    t.table.Normal1Click();
     EXPECT_EQ(t.settings.ScoreSetting(), 1);
     EXPECT_EQ(t.state.HighScoreEligible, 1);
     EXPECT_TRUE(t.events.lines().empty());
 
-    engine::Vegas1Click(t.state, t.settings, t.events);
+    t.table.Vegas1Click();
     EXPECT_EQ(t.settings.ScoreSetting(), 2);
     EXPECT_EQ(t.state.HighScoreEligible, 0);
     EXPECT_EQ(t.state.Score, 35) << "the score is kept";
     EXPECT_TRUE(t.events.lines().empty()) << "nothing is stopped";
 
-    engine::None1Click(t.state, t.settings, t.events);
+    t.table.None1Click();
     EXPECT_EQ(t.settings.ScoreSetting(), 0);
     EXPECT_EQ(t.state.Score, 0);
     EXPECT_EQ(t.state.ElapsedSeconds, 0);
@@ -191,21 +191,21 @@ TEST(TimedCommand, StartsTheClockAtOnceOrStopsItAndMakesTheGameIneligible) {
     Table t;
     t.setScore(ScoreMode::Vegas);
     t.state.HighScoreEligible = 1;
-    engine::Timed1Click(t.state, t.settings, t.events);
+    t.table.Timed1Click();
     EXPECT_EQ(t.settings.TimedSetting(), 1);
     EXPECT_EQ(t.events.lines(), Lines{"start clock"});
     EXPECT_EQ(t.state.HighScoreEligible, 1);
-    for (int i = 0; i < 10; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
+    for (int i = 0; i < 10; ++i) t.table.Timer2Timer();
     EXPECT_EQ(t.state.Score, -2) << "the penalty applies in Vegas too";
 
     t.events.clear();
-    engine::Timed1Click(t.state, t.settings, t.events);
+    t.table.Timed1Click();
     EXPECT_EQ(t.settings.TimedSetting(), 0);
     EXPECT_EQ(t.events.lines(), Lines{"stop clock"});
     EXPECT_EQ(t.state.HighScoreEligible, 0);
 
     t.settings.setTimedSetting(5);  // an unknown value shows as checked
-    engine::Timed1Click(t.state, t.settings, t.events);
+    t.table.Timed1Click();
     EXPECT_EQ(t.settings.TimedSetting(), 0);
 }
 
@@ -214,19 +214,19 @@ TEST(LevelCommands, EasyAndMediumMakeTheGameIneligibleUntilTheNextDeal) {
     t.setScore(ScoreMode::Normal);
     t.settings.setTimedSetting(1);
     t.setLevel('C');
-    engine::DealKlondike(t.state, t.settings, t.events, 1);
+    t.table.DealKlondike(1);
     ASSERT_EQ(t.state.HighScoreEligible, 1);
-    engine::Hard1Click(t.state, t.settings, t.events);
+    t.table.Hard1Click();
     EXPECT_EQ(t.state.HighScoreEligible, 1);
-    engine::Easy1Click(t.state, t.settings, t.events);
+    t.table.Easy1Click();
     EXPECT_EQ(t.settings.LevelSetting(), 'A');
     EXPECT_EQ(t.state.HighScoreEligible, 0);
-    engine::Hard1Click(t.state, t.settings, t.events);
+    t.table.Hard1Click();
     EXPECT_EQ(t.settings.LevelSetting(), 'C');
     EXPECT_EQ(t.state.HighScoreEligible, 0);
-    engine::DealKlondike(t.state, t.settings, t.events, 2);
+    t.table.DealKlondike(2);
     EXPECT_EQ(t.state.HighScoreEligible, 1);
-    engine::Medium1Click(t.state, t.settings, t.events);
+    t.table.Medium1Click();
     EXPECT_EQ(t.settings.LevelSetting(), 'B');
     EXPECT_EQ(t.state.HighScoreEligible, 0);
 }

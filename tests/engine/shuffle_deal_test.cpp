@@ -64,7 +64,7 @@ TEST(ShuffleDeck, AlwaysAPermutationAndTheSameWithinOneSecond) {
 
 TEST(DealKlondike, GoldenDealForTime1000000000) {
     Table t;
-    engine::DealKlondike(t.state, t.settings, t.events, 1000000000);
+    t.table.DealKlondike(1000000000);
     const auto& tab = t.state.Tableau;
     EXPECT_EQ(tab[0][0], 41);
     EXPECT_EQ(tab[0][1], engine::kNoCard);
@@ -109,7 +109,7 @@ TEST(DealKlondike, ResetsScoringClearsThePickAndStopsTheClock) {
         t.state.SelectState = 1;
         t.state.RunSelected = 1;
         t.state.HardMoveAllowed = '1';
-        engine::DealKlondike(t.state, t.settings, t.events, 5);
+        t.table.DealKlondike(5);
         EXPECT_EQ(t.events.lines(),
                   (std::vector<std::string>{"hide pick", std::string("score ") + c.score, "time 0", "stop clock"}));
         EXPECT_EQ(std::to_string(t.state.Score), c.score);
@@ -127,7 +127,7 @@ TEST(DealQuatro, EmptyGridAllCardsInTheStockAndTheLastInHand) {
     Table t;
     t.state.Tableau[5][3] = 17;  // outside the grid: left as the last Klondike game left it
     t.state.Score = 40;
-    engine::DealQuatro(t.state, t.settings, t.events, 1000000000);
+    t.table.DealQuatro(1000000000);
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) EXPECT_EQ(t.state.Tableau[column][row], engine::kNoCard);
     }

@@ -70,8 +70,7 @@ void Table::clickBottom(int column) {
 }
 
 void Table::clickGrid(int column, int row) {
-    engine::QuatroClick(state, settings, events, engine::SlotX(state, column + engine::kGridFirstColumn) + 40,
-                        engine::SlotY(state, row) + 60);
+    table.QuatroClick(engine::SlotX(state, column + engine::kGridFirstColumn) + 40, engine::SlotY(state, row) + 60);
 }
 
 }  // namespace enginetest

@@ -1,6 +1,7 @@
 #pragma once
 // A game on a class-3 table with its options and recorded effects, and helpers that click
 // slots by column and row the way a player would.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,27 @@ using engine::CardCode;
 // then every other card.
 engine::DeckOrder quatroDeckTurning(const std::vector<std::string>& order);
 
-struct Table {
-    engine::GameState state;
-    engine::SettingsRecord settings;
-    engine::RecordingEvents events;
+class Table {
+    // On the heap, so that a helper can lay out a table and return it: the engine's table holds
+    // on to the options and the recorder.
+    struct Parts {
+        engine::SettingsRecord settings;
+        engine::RecordingEvents events;
+        engine::Table table{settings, events};
+    };
+    std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();
+
+public:
+    engine::SettingsRecord& settings = parts_->settings;
+    engine::RecordingEvents& events = parts_->events;
+    engine::Table& table = parts_->table;
+    // Where the cards are laid out; play goes through `table`.
+    engine::GameState& state = table.mutableState();
 
     // Klondike, class 3, card select, Medium, Normal, not timed; empty piles.
     Table();
+    // The rules that the engine's table does not offer, on this table.
+    engine::GameContext game() { return {state, settings, events}; }
 
     void setLevel(char level) { settings.setLevelSetting(level); }
     void setScore(engine::ScoreMode mode) { settings.setScoreSetting(engine::underlying(mode)); }
@@ -46,7 +61,7 @@ struct Table {
     void clickWaste() { clickBottom(1); }
     void clickFoundation(int foundation) { clickBottom(foundation + 3); }
     void clickBottom(int column);
-    void clickAt(int px, int py) { engine::KlondikeClick(state, settings, events, px, py); }
+    void clickAt(int px, int py) { table.KlondikeClick(px, py); }
 
     // Clicks a Quatro grid cell (column, row) or the card in hand.
     void clickGrid(int column, int row);

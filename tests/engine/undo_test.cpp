@@ -18,18 +18,9 @@ using enginetest::Table;
 // to its release.
 struct Player {
     Table t;
-    engine::UndoHistory history;
 
-    void press(int x, int y) {
-        history.beginAction(t.state);
-        engine::LeftButtonPress(t.state, t.settings, t.events, x, y);
-        if (t.state.DragActive == 0) history.finishAction(t.state);
-    }
-    void release(int x, int y) {
-        const bool dragging = t.state.DragActive != 0;
-        engine::LeftButtonRelease(t.state, t.settings, t.events, x, y);
-        if (dragging) history.finishAction(t.state);
-    }
+    void press(int x, int y) { t.table.LeftButtonPress(x, y); }
+    void release(int x, int y) { t.table.LeftButtonRelease(x, y); }
     void click(int x, int y) {
         press(x, y);
         release(x, y);
@@ -39,8 +30,9 @@ struct Player {
     void clickGrid(int column, int row) {
         click(engine::SlotX(t.state, column + engine::kGridFirstColumn) + 40, engine::SlotY(t.state, row) + 60);
     }
-    bool canUndo() const { return history.canUndo(t.state, t.settings); }
-    void undo() { history.Undo1Click(t.state, t.settings, t.events); }
+    bool canUndo() const { return t.table.canUndo(); }
+    void undo() { t.table.Undo1Click(); }
+    std::size_t steps() const { return t.table.history().size(); }
 };
 
 // Everything an undo gives back: the cards, the score and passes, the Quatro counters.
@@ -65,7 +57,7 @@ Player quatro(const std::vector<std::string>& order) {
     Player p;
     p.t.settings.setVariantSetting(2);
     engine::ApplyGeometry(p.t.state, engine::QuatroGeometry(3));
-    engine::DealQuatroFrom(p.t.state, p.t.settings, p.t.events, enginetest::quatroDeckTurning(order));
+    p.t.table.DealQuatroFrom(enginetest::quatroDeckTurning(order));
     return p;
 }
 
@@ -95,8 +87,8 @@ TEST(Undo, EveryKindOfKlondikeStepIsTakenBackExactly) {
         const std::string before = restorable(p.t.state);
         c.play(p);
         ASSERT_NE(restorable(p.t.state), before) << c.step << " changed nothing";
-        ASSERT_EQ(p.history.size(), 1u) << c.step;
-        for (int tick = 0; tick < 3; ++tick) engine::Timer2Timer(p.t.state, p.t.settings, p.t.events);
+        ASSERT_EQ(p.steps(), 1u) << c.step;
+        for (int tick = 0; tick < 3; ++tick) p.t.table.Timer2Timer();
         p.t.events.clear();
         p.undo();
         EXPECT_EQ(restorable(p.t.state), before) << c.step;
@@ -123,7 +115,7 @@ TEST(Undo, PicksIllegalClicksAndDragsDroppedBackAreNoSteps) {
     p.release(p.t.x(0), p.t.y(1));
     p.press(p.t.x(1), p.t.y(0));
     p.release(700, 10);  // outside the table
-    EXPECT_EQ(p.history.size(), 0u) << p.t.dump();
+    EXPECT_EQ(p.steps(), 0u) << p.t.dump();
     EXPECT_FALSE(p.canUndo());
 }
 
@@ -144,14 +136,14 @@ TEST(Undo, APendingPickIsDroppedAndItsFrameHidden) {
 
 TEST(Undo, StepsGoBackOneByOneToTheDealAndNoFurther) {
     Player p;
-    engine::DealKlondike(p.t.state, p.t.settings, p.t.events, 1000000000);
+    p.t.table.DealKlondike(1000000000);
     const std::string dealt = restorable(p.t.state);
     std::vector<std::string> seen;
     for (int turn = 0; turn < 30; ++turn) {  // past the end of the stock, and one redeal
         seen.push_back(restorable(p.t.state));
         p.clickBottom(0);
     }
-    ASSERT_EQ(p.history.size(), 30u);
+    ASSERT_EQ(p.steps(), 30u);
     while (p.canUndo()) {
         p.undo();
         ASSERT_EQ(restorable(p.t.state), seen.back());
@@ -175,7 +167,7 @@ TEST(Undo, VegasPassesAndTheRedealCostComeBack) {
     vegas.clickBottom(0);
     vegas.clickBottom(0);  // refused: no more passes
     ASSERT_EQ(vegas.t.state.VegasPasses, 3);
-    EXPECT_EQ(vegas.history.size(), 2u);
+    EXPECT_EQ(vegas.steps(), 2u);
     vegas.undo();
     vegas.undo();
     EXPECT_EQ(vegas.t.state.VegasPasses, 1);
@@ -198,7 +190,7 @@ TEST(Undo, ClockPenaltiesStayCharged) {
     p.t.state.PenaltyTick = 8;
     p.clickCell(3, 0);
     p.clickBottom(3);  // AS up: 110
-    for (int tick = 0; tick < 13; ++tick) engine::Timer2Timer(p.t.state, p.t.settings, p.t.events);
+    for (int tick = 0; tick < 13; ++tick) p.t.table.Timer2Timer();
     ASSERT_EQ(p.t.state.Score, 106);
     p.undo();
     EXPECT_EQ(p.t.state.Score, 96) << "the two penalties since the move stay paid";
@@ -211,9 +203,9 @@ TEST(Undo, EachAutoFinishCardIsAStepAndAWonGameOffersNone) {
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 12; rank >= 0; --rank) p.t.state.Tableau[suit][12 - rank] = engine::cardOf(rank, suit);
     }
-    engine::AutoFinish(p.t.state, p.t.settings, p.t.events, &p.history);
+    p.t.table.AutoFinish1Click();
     ASSERT_TRUE(p.t.events.contains("klondike won not eligible"));
-    EXPECT_EQ(p.history.size(), 52u);
+    EXPECT_EQ(p.steps(), 52u);
     EXPECT_FALSE(p.canUndo()) << "the win has been shown";
     p.t.events.clear();
     p.undo();
@@ -222,7 +214,7 @@ TEST(Undo, EachAutoFinishCardIsAStepAndAWonGameOffersNone) {
     // One card short of the win, each card goes back on its own.
     Player q;
     q.t.setPile(0, {"2C", "AC"});
-    engine::AutoFinish1Click(q.t.state, q.t.settings, q.t.events, &q.history);
+    q.t.table.AutoFinish1Click();
     ASSERT_EQ(q.t.state.Foundations[0], card("2C"));
     q.undo();
     EXPECT_EQ(q.t.state.Foundations[0], card("AC"));
@@ -241,7 +233,7 @@ TEST(Undo, QuatroPlacementsAndPairsAreTakenBackWithTheirCounters) {
     }
     ASSERT_EQ(p.t.state.QuatroPhase, 1);
     p.clickGrid(0, 0);  // marks 4C: no step
-    EXPECT_EQ(p.history.size(), 16u);
+    EXPECT_EQ(p.steps(), 16u);
     seen.push_back(restorable(p.t.state));
     p.clickGrid(1, 0);  // 6D pairs with it
     ASSERT_EQ(p.t.state.PlacedCount, 14);
@@ -275,23 +267,47 @@ TEST(Undo, AWonQuatroOffersNoUndoAndANewDealStartsEmpty) {
                                {1, 3}, {2, 3}, {0, 1}, {0, 2}, {3, 1}, {3, 2}};
     for (const auto& cell : border) p.clickGrid(cell[0], cell[1]);
     ASSERT_EQ(p.t.state.QuatroOver, 1);
-    EXPECT_EQ(p.history.size(), 12u);
+    EXPECT_EQ(p.steps(), 12u);
     EXPECT_FALSE(p.canUndo());
 
-    engine::DealQuatroFrom(p.t.state, p.t.settings, p.t.events, enginetest::quatroDeckTurning({"5C"}));
-    p.history.clear();
+    p.t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"5C"}));
     EXPECT_FALSE(p.canUndo());
     for (int f = 0; f < 4; ++f) p.t.state.Foundations[f] = engine::cardOf(engine::kKingRank, f);
     p.clickGrid(1, 1);
     EXPECT_TRUE(p.canUndo()) << "Kings a Klondike game left on the foundations are no Quatro win";
 }
 
+TEST(Undo, ANewGameDropsTheHistoryButARefusedQuatroKeepsIt) {
+    struct Case {
+        const char* command;
+        int displayClass;
+        std::function<void(engine::Table&)> run;
+        bool historyKept;
+    };
+    const Case cases[] = {
+        {"Restart", 3, [](engine::Table& table) { table.Restart1Click(1000000001); }, false},
+        {"Klondike", 3, [](engine::Table& table) { table.Klondike1Click(1000000001); }, false},
+        {"Quatro", 3, [](engine::Table& table) { table.Quatro1Click(1000000001); }, false},
+        {"Quatro refused", 1, [](engine::Table& table) { table.Quatro1Click(1000000001); }, true},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        p.t.state.DisplayClass = c.displayClass;
+        p.t.table.Klondike1Click(1000000000);
+        p.clickBottom(0);
+        ASSERT_EQ(p.steps(), 1u) << c.command;
+        c.run(p.t.table);
+        EXPECT_EQ(p.steps(), c.historyKept ? 1u : 0u) << c.command;
+        EXPECT_EQ(p.canUndo(), c.historyKept) << c.command;
+    }
+}
+
 TEST(Undo, TheBoundKeepsTheNewestSteps) {
     Player p;
-    engine::DealKlondike(p.t.state, p.t.settings, p.t.events, 1000000000);
+    p.t.table.DealKlondike(1000000000);
     const std::size_t turns = engine::UndoHistory::kStepLimit + 5;
     for (std::size_t turn = 0; turn < turns; ++turn) p.clickBottom(0);
-    EXPECT_EQ(p.history.size(), engine::UndoHistory::kStepLimit);
+    EXPECT_EQ(p.steps(), engine::UndoHistory::kStepLimit);
     const std::string now = restorable(p.t.state);
     p.clickBottom(0);
     p.undo();

@@ -38,7 +38,7 @@ TEST(Klondike1Click, SetsGeometryPerClassTurnsDragAndDropOnAndDeals) {
         t.state.DisplayClass = displayClass;
         t.settings.setVariantSetting(2);
         t.settings.setDragAndDrop(0);
-        engine::Klondike1Click(t.state, t.settings, t.events, 1000000000);
+        t.table.Klondike1Click(1000000000);
         EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 1]) << displayClass;
         EXPECT_EQ(t.settings.VariantSetting(), 1);
         EXPECT_EQ(t.settings.DragAndDrop(), 1);
@@ -55,7 +55,7 @@ TEST(Quatro1Click, SetsGeometryTurnsDragAndDropOffAndDeals) {
         Table t;
         t.state.DisplayClass = displayClass;
         t.settings.setDragAndDrop(1);
-        engine::Quatro1Click(t.state, t.settings, t.events, 1000000000);
+        t.table.Quatro1Click(1000000000);
         EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 2]) << displayClass;
         EXPECT_EQ(t.settings.VariantSetting(), 2);
         EXPECT_EQ(t.settings.DragAndDrop(), 0);
@@ -67,11 +67,11 @@ TEST(Quatro1Click, SetsGeometryTurnsDragAndDropOffAndDeals) {
 TEST(Quatro1Click, RefusedOnClassOneLeavingTheKlondikeGameUntouched) {
     Table t;
     t.state.DisplayClass = 1;
-    engine::Klondike1Click(t.state, t.settings, t.events, 1000000000);
+    t.table.Klondike1Click(1000000000);
     t.clickStock();
     const engine::GameState before = t.state;
     t.events.clear();
-    engine::Quatro1Click(t.state, t.settings, t.events, 123);
+    t.table.Quatro1Click(123);
     EXPECT_EQ(t.events.lines(), std::vector<std::string>{"quatro refused"});
     EXPECT_EQ(t.settings.VariantSetting(), 1);
     EXPECT_EQ(t.settings.DragAndDrop(), 1);
@@ -82,20 +82,20 @@ TEST(Quatro1Click, RefusedOnClassOneLeavingTheKlondikeGameUntouched) {
 
 TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
     Table t;
-    engine::DealKlondike(t.state, t.settings, t.events, 1000000000);
+    t.table.DealKlondike(1000000000);
     t.clickCell(0, 0);
     ASSERT_EQ(t.state.SelectState, 1);
     t.events.clear();
-    engine::Restart1Click(t.state, t.settings, t.events, 1000000000);
+    t.table.Restart1Click(1000000000);
     EXPECT_EQ(t.events.lines().front(), "hide pick");
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.Tableau[0][0], 41);  // the same second deals the same cards
     EXPECT_EQ(t.events.lines().back(), "invalidate all");
 
-    engine::Quatro1Click(t.state, t.settings, t.events, 1000000000);
+    t.table.Quatro1Click(1000000000);
     t.clickGrid(1, 1);
     t.state.QuatroOver = 1;
-    engine::Restart1Click(t.state, t.settings, t.events, 1000000001);
+    t.table.Restart1Click(1000000001);
     EXPECT_EQ(t.state.QuatroOver, 0);
     EXPECT_EQ(t.state.PlacedCount, 0);
     EXPECT_EQ(t.state.StockCount, 50);
@@ -103,9 +103,9 @@ TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
 
 TEST(Dragndrop1Click, TogglesTheInputMode) {
     Table t;
-    engine::Dragndrop1Click(t.state, t.settings, t.events);
+    t.table.Dragndrop1Click();
     EXPECT_EQ(t.settings.DragAndDrop(), 1);
-    engine::Dragndrop1Click(t.state, t.settings, t.events);
+    t.table.Dragndrop1Click();
     EXPECT_EQ(t.settings.DragAndDrop(), 0);
 }
 

@@ -28,11 +28,11 @@ engine::DeckOrder winnableDeck() {
 
 struct Player {
     Table t;
-    void press(int x, int y) { engine::LeftButtonPress(t.state, t.settings, t.events, x, y); }
-    void release(int x, int y) { engine::LeftButtonRelease(t.state, t.settings, t.events, x, y); }
+    void press(int x, int y) { t.table.LeftButtonPress(x, y); }
+    void release(int x, int y) { t.table.LeftButtonRelease(x, y); }
     int bottomY() const { return engine::SlotY(t.state, t.state.BaseRow) + 50; }
     void tick(int seconds) {
-        for (int i = 0; i < seconds; ++i) engine::Timer2Timer(t.state, t.settings, t.events);
+        for (int i = 0; i < seconds; ++i) t.table.Timer2Timer();
     }
 };
 
@@ -41,7 +41,7 @@ TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
     p.t.setLevel('C');
     p.t.setScore(engine::ScoreMode::Normal);
     p.t.settings.setTimedSetting(1);
-    engine::DealKlondikeFrom(p.t.state, p.t.settings, p.t.events, winnableDeck());
+    p.t.table.DealKlondikeFrom(winnableDeck());
     ASSERT_EQ(p.t.state.HighScoreEligible, 1);
     p.t.events.clear();
 
@@ -64,7 +64,7 @@ TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
     EXPECT_FALSE(p.t.events.contains("sound card")) << p.t.events.text();
 
     // The tableau, by drag 'n drop onto the foundation of each card's suit.
-    engine::Dragndrop1Click(p.t.state, p.t.settings, p.t.events);
+    p.t.table.Dragndrop1Click();
     for (int pile = 6; pile >= 0; --pile) {
         for (int row = pile; row >= 0; --row) {
             const CardCode top = p.t.state.Tableau[pile][row];
@@ -96,7 +96,7 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
     Table t;
     t.settings.setVariantSetting(2);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-    engine::DealQuatroFrom(t.state, t.settings, t.events, deck);
+    t.table.DealQuatroFrom(deck);
 
     for (int i = 0; i < 16; ++i) t.clickGrid(i % 4, i / 4);
     ASSERT_EQ(t.state.QuatroPhase, 1) << engine::dumpQuatro(t.state);

@@ -150,12 +150,12 @@ private slots:
         QVERIFY(window.model().CardSetLoaded);
         QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, rgbOfPacked(tableColour));
         // The deal of the known second, whatever the settings.
-        engine::GameState expected;
         engine::SettingsRecord options = window.model().settings;
         engine::RecordingEvents ignored;
-        engine::DealKlondike(expected, options, ignored, kKnownDeal);
-        QVERIFY(
-            std::equal(&expected.Tableau[0][0], &expected.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+        engine::Table expected(options, ignored);
+        expected.DealKlondike(kKnownDeal);
+        const auto& dealt = expected.state().Tableau;
+        QVERIFY(std::equal(&dealt[0][0], &dealt[0][0] + 7 * 19, &window.model().table.state().Tableau[0][0]));
     }
 
     // A card set the player named that is no set file at all: the game starts at once, with
@@ -215,10 +215,10 @@ private slots:
         QFETCH(int, displayClass);
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment(width, height));
-        QCOMPARE(window.model().state.DisplayClass, displayClass);
+        QCOMPARE(window.model().table.state().DisplayClass, displayClass);
         const auto geometry = engine::KlondikeGeometry(displayClass);
-        QCOMPARE(window.model().state.TableLeft, geometry.tableLeft);
-        QCOMPARE(window.model().state.RowStep, geometry.rowStep);
+        QCOMPARE(window.model().table.state().TableLeft, geometry.tableLeft);
+        QCOMPARE(window.model().table.state().RowStep, geometry.rowStep);
         QCOMPARE(window.statusBar()->isHidden(), displayClass == 1);
     }
 
@@ -242,7 +242,7 @@ private slots:
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
         window.resize(700, 700);
-        auto& state = window.model().state;
+        const auto& state = window.model().table.state();
         const int topCode = state.Tableau[6][6];
         QVERIFY(topCode < 52);
         QCOMPARE(seen(window, slotCentre(window, 6, 6)), pictureColour(topCode + 1));    // faces are pictures 1-52
@@ -263,7 +263,7 @@ private slots:
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
         state.Tableau[1][0] = 5;                    // (3, 0) taken
         state.Waste[0] = cardnotation::card("QD");  // (3, 0), (3, 3), (4, 3), (4, 0)
@@ -283,7 +283,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         // A red Two on column 4 and a black Three on column 2, both face up on top.
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
@@ -326,7 +326,7 @@ private slots:
         record.setVariantSetting(2);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         // A full grid without face cards: pairing has begun.
         for (int cell = 0; cell < 16; ++cell) state.Tableau[cell % 4][cell / 4] = static_cast<engine::CardCode>(cell);
         state.PlacedCount = 16;
@@ -349,7 +349,7 @@ private slots:
         record.setVariantSetting(static_cast<std::uint8_t>(variant));
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         const bool klondike = variant == 1;
         if (!klondike) {
             for (int cell = 0; cell < 16; ++cell)
@@ -374,7 +374,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
         QWidget* table = window.table();
@@ -404,9 +404,10 @@ private slots:
         QFile::remove(file("harrow.vxc"));
         MainWindow window(environment());
         QVERIFY(!window.model().CardSetLoaded);
-        const auto before = window.model().state.WasteTop;
-        QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, window.model().state.BaseRow));
-        QCOMPARE(window.model().state.WasteTop, before);
+        const auto before = window.model().table.state().WasteTop;
+        QTest::mouseClick(window.table(), Qt::LeftButton, {},
+                          slotCentre(window, 0, window.model().table.state().BaseRow));
+        QCOMPARE(window.model().table.state().WasteTop, before);
         QCOMPARE(window.cardSoundPlayer().timesPlayed(), 1);
     }
 
@@ -423,7 +424,7 @@ private slots:
         window.action("Background1")->trigger();
         QCOMPARE(window.model().settings.TableColour(), 0x332211u);
         QCOMPARE(window.table()->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
-        QCOMPARE(seen(window, window.table()->slotRect(0, window.model().state.BaseRow).topLeft()), 0x112233u);
+        QCOMPARE(seen(window, window.table()->slotRect(0, window.model().table.state().BaseRow).topLeft()), 0x112233u);
         window.chooseColour = [](QColor&) { return false; };
         window.action("Cardselect1")->trigger();
         QCOMPARE(window.model().settings.SelectColour(), 0x1020A0u);
@@ -439,7 +440,7 @@ private slots:
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
         window.resize(700, 700);
-        const auto tableau = window.model().state;
+        const auto tableau = window.model().table.state();
         QDir().mkdir(file("more"));
         fixture::AmigaSet set;
         set.planes = 8;
@@ -457,8 +458,8 @@ private slots:
         window.action("Opencardset1")->trigger();
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
         QVERIFY(window.model().pictures.colours().kind == cardset::Variant::Amiga);
-        QVERIFY(
-            std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19, &window.model().state.Tableau[0][0]));
+        QVERIFY(std::equal(&tableau.Tableau[0][0], &tableau.Tableau[0][0] + 7 * 19,
+                           &window.model().table.state().Tableau[0][0]));
         QCOMPARE(seen(window, slotCentre(window, 6, 6)), 0xFFFFFFu);
 
         // The set's own colours count only with "Amiga colors" on; a new background then
@@ -511,7 +512,7 @@ private slots:
     void ctrlZPutsADraggedCardBackAndUndoIsOnlyOfferedWithAStepToTakeBack() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
         showAndSettle(window);
@@ -546,7 +547,7 @@ private slots:
 
     // Every card is home but the King of hearts, alone on pile 0; the next two clicks win.
     static void oneMoveFromWinning(MainWindow& window, std::int32_t score) {
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
         state.StockCount = 0;
         state.WasteTop = -1;
@@ -590,12 +591,12 @@ private slots:
         window.resize(700, 700);
         window.show();
         oneMoveFromWinning(window, scoreBefore);
-        window.model().state.HighScoreEligible = eligible ? 1 : 0;
+        window.model().table.mutableState().HighScoreEligible = eligible ? 1 : 0;
         bool endGameShown = false;
         closeEndGameWhenShown(endGameShown);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, 0));
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, 0));
-        QCOMPARE(int(window.model().state.Foundations[2]), 50);
+        QCOMPARE(int(window.model().table.state().Foundations[2]), 50);
         QCOMPARE(window.panelText(1), QString::number(scoreBefore + 10));
         QVERIFY(!window.clockRunning());
         QCOMPARE(endGameShown, !nameEntry);
@@ -615,7 +616,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().state;
+        auto& state = window.model().table.mutableState();
         // Every border cell but (3, 3) holds its face card; a King goes there.
         struct Cell {
             int column, row;

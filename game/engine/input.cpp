@@ -1,8 +1,9 @@
+#include "game/engine/input.h"
+
 #include <algorithm>
 #include <iterator>
 
 #include "game/engine/geometry.h"
-#include "game/engine/input.h"
 #include "game/engine/klondike.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
@@ -12,10 +13,11 @@
 
 namespace engine {
 
-void LeftButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+void LeftButtonPress(GameContext game, int x, int y) {
+    auto& [state, settings, events] = game;
     state.MousePoint = {x, y};
     if (!isKlondike(settings)) {
-        if (state.QuatroOver == 0) QuatroClick(state, settings, events, x, y);
+        if (state.QuatroOver == 0) QuatroClick(game, x, y);
         return;
     }
     if (!InKlondikeTableArea(state, x, y)) {
@@ -23,27 +25,33 @@ void LeftButtonPress(GameState& state, SettingsRecord& settings, TableEvents& ev
         return;
     }
     if (timedChecked(settings) && normalChecked(settings)) events.startClock();
-    KlondikeClick(state, settings, events, x, y);
+    KlondikeClick(game, x, y);
     if (dragAndDropInput(settings) && state.DragActive != 0) LiftPickedCards(state);
 }
 
-void RightButtonPress(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+void RightButtonPress(GameContext game, int x, int y) {
+    auto& [state, settings, events] = game;
     if (!isKlondike(settings)) {
         state.MousePoint = {x, y};
         state.HardMoveAllowed = '0';
-        HidePick(state, settings, events);
+        HidePick(game);
         return;
     }
     if (dragAndDropInput(settings)) return;
     state.MousePoint = {x, y};
     if (InKlondikeTableArea(state, x, y)) {
-        CancelPick(state, settings, events);
+        CancelPick(game);
     } else {
         detail::Illegal(events);
     }
 }
 
-void LeftButtonRelease(GameState& state, SettingsRecord& settings, TableEvents& events, int x, int y) {
+void MouseMove(GameState& state, int x, int y) {
+    state.MousePoint = {x, y};
+}
+
+void LeftButtonRelease(GameContext game, int x, int y) {
+    auto& [state, settings, events] = game;
     if (!isKlondike(settings) || !dragAndDropInput(settings)) return;
     if (state.DragActive == 0) {
         state.SelectState = 0;  // a pick that began no drag ends with the release
@@ -52,12 +60,12 @@ void LeftButtonRelease(GameState& state, SettingsRecord& settings, TableEvents& 
     PutBackLiftedCards(state);
     state.MousePoint = {x, y};
     if (InKlondikeTableArea(state, x, y)) {
-        KlondikeClick(state, settings, events, x, y);
+        KlondikeClick(game, x, y);
     } else {
         detail::Illegal(events);
         state.DragActive = 0;
     }
-    CancelPick(state, settings, events);
+    CancelPick(game);
 }
 
 // Decided by where the pick came from rather than by the press position: a press on the
@@ -86,9 +94,19 @@ void PutBackLiftedCards(GameState& state) {
     }
 }
 
-void Dragndrop1Click(GameState&, SettingsRecord& settings, TableEvents&) {
-    settings.setDragAndDrop(dragAndDropInput(settings) ? underlying(InputMode::CardSelect)
-                                                       : underlying(InputMode::DragAndDrop));
+std::vector<CardCode> LiftedCards(const GameState& state) {
+    const PickFrame& frame = state.SelectFrame;
+    std::vector<CardCode> cards;
+    for (int i = 0; i < frame.count; ++i) {
+        cards.push_back(state.DragFromTableau != 0 ? state.PileBackup[std::min(frame.row + i, kPileCells - 1)]
+                                                   : state.Waste[state.WasteTop + 1]);
+    }
+    return cards;
+}
+
+void Dragndrop1Click(GameContext game) {
+    game.settings.setDragAndDrop(dragAndDropInput(game.settings) ? underlying(InputMode::CardSelect)
+                                                                 : underlying(InputMode::DragAndDrop));
 }
 
 }  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// The one-second clock of a Klondike game and Options > Score > Timed.
+#include "game/engine/game_context.h"
+
+namespace engine {
+
+// One tick: the time goes up, every tenth tick costs 2 points.
+void Timer2Timer(GameContext game);
+void Timed1Click(GameContext game);
+
+}  // namespace engine
