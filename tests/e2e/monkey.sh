@@ -2,7 +2,7 @@
 # A monkey on the real game: EVENTS random real X events (presses, drags that end inside or
 # outside the window, right clicks, menu commands from the keyboard, new deals, switching the
 # game and the input mode, opening and cancelling the side windows) on a game built with the
-# sanitizers and its state dump. It passes when nothing crashes or reports, memory stays
+# sanitizers and its state dump. It passes when nothing crashes or reports, the heap stays
 # within a bound after warm-up, and at the end the rules still hold every card once.
 # Usage: monkey.sh BUILD-DIR EVENTS [SEED]
 set -euo pipefail
@@ -12,10 +12,12 @@ seed=${3:-$(date +%s)}
 echo "monkey: $events events, seed $seed (replay: monkey.sh BUILD $events $seed)"
 RANDOM=$seed
 
-# Warm-up has opened every side window once and filled the allocator's caches: half a short
-# run, the first 2,000 events of a long one. After it the game may grow by this much at most;
-# ASan's quarantine is held to 16 MiB so that freed memory does not look like growth.
-growth_limit_kib=$((32 * 1024))
+# Warm-up has opened every side window once and filled Qt's caches: half a short run, the
+# first 2,000 events of a long one. After it the heap the game holds may grow by this much at
+# most: the undo history of a long game (2,000 steps of half a kilobyte) and room to spare.
+# The resident size is reported too, but not bounded: under the sanitizers it also holds
+# their own records (freed blocks held back, every call stack seen), which keep growing.
+growth_limit_bytes=$((8 * 1024 * 1024))
 warm_up=$((events / 2 < 2000 ? events / 2 : 2000))
 
 work=$(mktemp -d)
@@ -96,9 +98,20 @@ close_side_windows() {
 }
 
 resident_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$game/status"; }
+# The game's test hook adds a line "heap: BYTES" to vadi-heap.txt on SIGUSR2.
+heap_bytes() {
+  local lines
+  lines=$(cat "$work/vadi-heap.txt" 2>/dev/null | wc -l)
+  kill -USR2 "$game"
+  for _ in $(seq 100); do
+    [ "$(cat "$work/vadi-heap.txt" 2>/dev/null | wc -l)" -gt "$lines" ] && break
+    sleep 0.1
+  done
+  tail -n 1 "$work/vadi-heap.txt" 2>/dev/null | awk '{ print $2 }'
+}
 
 sent=0
-warm_rss=""
+warm_heap=""
 while [ $sent -lt "$events" ]; do
   batch=()
   for _ in $(seq 25); do
@@ -111,12 +124,19 @@ while [ $sent -lt "$events" ]; do
   sleep 0.1
   close_side_windows
   kill -0 "$game" 2>/dev/null || fail "the game ended after $sent events"
-  if [ -z "$warm_rss" ] && [ $sent -ge "$warm_up" ]; then warm_rss=$(resident_kib); fi
+  if [ -z "$warm_heap" ] && [ $sent -ge "$warm_up" ]; then
+    warm_heap=$(heap_bytes)
+    warm_rss=$(resident_kib)
+    [ -n "$warm_heap" ] || fail "no heap figure after warm-up"
+  fi
 done
+end_heap=$(heap_bytes)
 end_rss=$(resident_kib)
-growth=$((end_rss - warm_rss))
-echo "monkey: resident memory ${warm_rss} KiB after warm-up, ${end_rss} KiB at the end"
-[ $growth -le $growth_limit_kib ] || fail "memory grew by $growth KiB after warm-up"
+[ -n "$end_heap" ] || fail "no heap figure at the end"
+echo "monkey: heap $warm_heap bytes after warm-up, $end_heap at the end;" \
+  "resident ${warm_rss} KiB after warm-up, ${end_rss} KiB at the end"
+growth=$((end_heap - warm_heap))
+[ $growth -le $growth_limit_bytes ] || fail "the heap grew by $growth bytes after warm-up"
 
 [ -n "${MONKEY_SHOT:-}" ] && import -window root "$MONKEY_SHOT"
 kill -USR1 "$game"
