@@ -14,23 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::SettingsRecord& settings = read.record;
     fuzz::require(settings.CardSetName().size() <= 256);
 
-    engine::GameState state;
     engine::RecordingEvents events;
-    state.DisplayClass = 3;
-    const bool klondike = engine::isKlondike(settings);
-    engine::ApplyGeometry(state, klondike ? engine::KlondikeGeometry(3) : engine::QuatroGeometry(3));
-    if (klondike) {
-        engine::DealKlondike(state, settings, events, 1000000000);
+    engine::Table table(settings, events);
+    table.setDisplayClass(3);
+    if (engine::isKlondike(settings)) {
+        table.DealKlondike(1000000000);
     } else {
-        engine::DealQuatro(state, settings, events, 1000000000);
+        table.DealQuatro(1000000000);
     }
     // Presses spread over the table, chosen by the record's own bytes.
     for (int i = 0; i < 8 && static_cast<std::size_t>(i) < size; ++i) {
         const int x = data[i] * 3;
         const int y = data[size - 1 - static_cast<std::size_t>(i)] * 3;
-        engine::LeftButtonPress(state, settings, events, x, y);
-        engine::LeftButtonRelease(state, settings, events, x + 90, y);
+        table.LeftButtonPress(x, y);
+        table.LeftButtonRelease(x + 90, y);
     }
-    engine::Timer2Timer(state, settings, events);
+    table.Timer2Timer();
     return 0;
 }
