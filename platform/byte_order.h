@@ -40,4 +40,9 @@ inline void writeU32LE(std::span<std::uint8_t> bytes, std::size_t offset, std::u
     writeU16LE(bytes, offset + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
+inline void writeU32BE(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
+    if (offset > bytes.size() || bytes.size() - offset < 4) return;
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
 }  // namespace platform

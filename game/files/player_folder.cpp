@@ -1,7 +1,6 @@
 #include "game/files/player_folder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -29,10 +28,8 @@ bool copyIfMissing(const fs::path& from, const fs::path& toFolder) {
 }
 
 bool isSong(const fs::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mid" || extension == ".mp3";
+    const std::string extension = file.extension().string();
+    return platform::equalIgnoringCase(extension, ".mid") || platform::equalIgnoringCase(extension, ".mp3");
 }
 
 bool copyMissingFiles(const fs::path& installed, const fs::path& player) {

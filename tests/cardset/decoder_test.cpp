@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardset/cardset.h"
+#include "platform/byte_order.h"
 #include "set_writer.h"
 
 using cardset::FileBytes;
@@ -45,8 +46,7 @@ TEST(DecodePcCard, ColourWordsWidenByShiftingAndIgnoreBit15) {
     };
     for (const Case& c : cases) {
         fixture::Bytes bytes = fixture::pcDirectSet({});
-        bytes[22 + 4] = static_cast<std::uint8_t>(c.word);
-        bytes[22 + 5] = static_cast<std::uint8_t>(c.word >> 8);
+        platform::writeU16LE(bytes, 22 + 4, c.word);
         const auto card = cardset::DecodePcCard(bytesOf(bytes), 0, false);
         EXPECT_EQ(rgbAt(card.pixels, 88, 0, 0), c.rgb) << std::hex << c.word;
         EXPECT_EQ(rgbAt(card.pixels, 88, 1, 0), 0u);

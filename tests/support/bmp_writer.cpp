@@ -5,18 +5,13 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/byte_order.h"
+
 namespace bmp_fixture {
 namespace {
 
-void putLe16(Bytes& out, std::size_t at, std::uint32_t value) {
-    out[at] = static_cast<std::uint8_t>(value);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void putLe32(Bytes& out, std::size_t at, std::uint32_t value) {
-    putLe16(out, at, value & 0xFFFF);
-    putLe16(out, at + 2, value >> 16);
-}
+using platform::writeU16LE;
+using platform::writeU32LE;
 
 std::size_t rowBytes(int width, int bitsPerPixel) {
     return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
@@ -32,16 +27,16 @@ Bytes headers(int width, int height, int bitsPerPixel, std::size_t tableEntries,
     Bytes out(pixelOffset, 0);
     out[0] = 'B';
     out[1] = 'M';
-    putLe32(out, 2, static_cast<std::uint32_t>(pixelOffset + imageBytes));
-    putLe32(out, 10, static_cast<std::uint32_t>(pixelOffset));
-    putLe32(out, 14, 40);
-    putLe32(out, 18, static_cast<std::uint32_t>(width));
-    putLe32(out, 22, static_cast<std::uint32_t>(height));
-    putLe16(out, 26, 1);
-    putLe16(out, 28, static_cast<std::uint32_t>(bitsPerPixel));
-    putLe32(out, 30, compression);
-    putLe32(out, 34, static_cast<std::uint32_t>(imageBytes));
-    putLe32(out, 46, coloursUsed);
+    writeU32LE(out, 2, static_cast<std::uint32_t>(pixelOffset + imageBytes));
+    writeU32LE(out, 10, static_cast<std::uint32_t>(pixelOffset));
+    writeU32LE(out, 14, 40);
+    writeU32LE(out, 18, static_cast<std::uint32_t>(width));
+    writeU32LE(out, 22, static_cast<std::uint32_t>(height));
+    writeU16LE(out, 26, 1);
+    writeU16LE(out, 28, static_cast<std::uint32_t>(bitsPerPixel));
+    writeU32LE(out, 30, compression);
+    writeU32LE(out, 34, static_cast<std::uint32_t>(imageBytes));
+    writeU32LE(out, 46, coloursUsed);
     return out;
 }
 

@@ -5,20 +5,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/byte_order.h"
+
 namespace fixture {
 namespace {
 
-void putLe16(Bytes& out, std::size_t at, std::uint32_t v) {
-    out[at] = static_cast<std::uint8_t>(v);
-    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-void putLe32(Bytes& out, std::size_t at, std::uint32_t v) {
-    putLe16(out, at, v & 0xFFFF);
-    putLe16(out, at + 2, v >> 16);
-}
-void putBe32(Bytes& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-}
+using platform::writeU16LE;
+using platform::writeU32BE;
+using platform::writeU32LE;
 
 std::uint32_t colourWord(std::uint32_t rgb) {
     return ((rgb >> 19) & 31) << 10 | ((rgb >> 11) & 31) << 5 | ((rgb >> 3) & 31);
@@ -31,10 +25,10 @@ Bytes pcHeader(int pixelFormat, int cardCount, std::uint32_t recordSize, bool ma
         out[6] = 'D';
         out[7] = ' ';
     }
-    putLe32(out, 8, 57 * recordSize);
-    putLe32(out, 12, pixelFormat == 16 ? 22880 : 11440);
-    putLe16(out, 16, 88);
-    putLe16(out, 18, 130);
+    writeU32LE(out, 8, 57 * recordSize);
+    writeU32LE(out, 12, pixelFormat == 16 ? 22880 : 11440);
+    writeU16LE(out, 16, 88);
+    writeU16LE(out, 18, 130);
     out[20] = static_cast<std::uint8_t>(pixelFormat);
     out[21] = static_cast<std::uint8_t>(cardCount);
     return out;
@@ -73,14 +67,14 @@ Bytes pcPalettedSet(const std::vector<Picture>& pictures, int cardCount, bool ma
     Bytes out = pcHeader(8, cardCount, record, magicTail);
     for (std::size_t n = 0; n < pictures.size() && n < 57; ++n) {
         const std::size_t start = 22 + n * record;
-        putLe16(out, start, 87);
-        putLe16(out, start + 2, 129);
+        writeU16LE(out, start, 87);
+        writeU16LE(out, start + 2, 129);
         std::map<std::uint32_t, int> indexOf;
         for (int i = 0; i < kPixels; ++i) {
             const std::uint32_t word = colourWord(pictures[n][i]);
             auto [it, added] = indexOf.try_emplace(word, static_cast<int>(indexOf.size()));
             if (it->second > 255) throw std::runtime_error("more than 256 colours in a paletted picture");
-            if (added) putLe16(out, start + 4 + 2 * it->second, word);
+            if (added) writeU16LE(out, start + 4 + 2 * it->second, word);
             out[start + 516 + i] = static_cast<std::uint8_t>(it->second);
         }
     }
@@ -92,9 +86,9 @@ Bytes pcDirectSet(const std::vector<Picture>& pictures, int cardCount) {
     Bytes out = pcHeader(16, cardCount, record, false);
     for (std::size_t n = 0; n < pictures.size() && n < 57; ++n) {
         const std::size_t start = 22 + n * record;
-        putLe16(out, start, 87);
-        putLe16(out, start + 2, 129);
-        for (int i = 0; i < kPixels; ++i) putLe16(out, start + 4 + 2 * i, colourWord(pictures[n][i]));
+        writeU16LE(out, start, 87);
+        writeU16LE(out, start + 2, 129);
+        for (int i = 0; i < kPixels; ++i) writeU16LE(out, start + 4 + 2 * i, colourWord(pictures[n][i]));
     }
     return out;
 }
@@ -112,9 +106,9 @@ Bytes amigaSet(const AmigaSet& set) {
     const std::size_t first = 22 + 3 * static_cast<std::size_t>(paletteSize);
     Bytes out(first + static_cast<std::size_t>(set.cardCount) * cardLength, 0);
     std::copy_n("VEXA", 4, out.begin());
-    putBe32(out, 4, static_cast<std::uint32_t>(out.size() - 22));
-    putBe32(out, 8, cardLength);
-    putBe32(out, 16, set.ham ? 0x800 : 0);
+    writeU32BE(out, 4, static_cast<std::uint32_t>(out.size() - 22));
+    writeU32BE(out, 8, cardLength);
+    writeU32BE(out, 16, set.ham ? 0x800 : 0);
     out[20] = static_cast<std::uint8_t>(set.planes);
     out[21] = static_cast<std::uint8_t>(set.cardCount);
     for (int i = 0; i < paletteSize && i < static_cast<int>(set.palette.size()); ++i) {

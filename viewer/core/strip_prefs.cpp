@@ -4,6 +4,7 @@
 
 #include "cardset/file_bytes.h"
 #include "cardset/format.h"
+#include "platform/byte_order.h"
 
 namespace viewer {
 
@@ -25,11 +26,8 @@ StrippedSet StripPrefs(std::span<const std::uint8_t> file) {
     stripped.bytes.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(strippedLength));
     stripped.bytes[cardset::kCardCountOffset] = kStrippedCardCount;
     // The length field's high byte is zeroed; the 24 bits after it hold the length.
-    constexpr int at = cardset::kAmigaCardSetLengthOffset;
-    stripped.bytes[at] = 0;
-    stripped.bytes[at + 1] = static_cast<std::uint8_t>(kept >> 16);
-    stripped.bytes[at + 2] = static_cast<std::uint8_t>(kept >> 8);
-    stripped.bytes[at + 3] = static_cast<std::uint8_t>(kept);
+    platform::writeU32BE(stripped.bytes, cardset::kAmigaCardSetLengthOffset,
+                         static_cast<std::uint32_t>(kept) & 0xFFFFFF);
     return stripped;
 }
 
