@@ -3,7 +3,7 @@
 // any step keeps the old file whole, also when they run as root, who may write anywhere.
 namespace platform {
 
-enum class SaveStep { ReadPermissions, CreateTemporary, Write, Sync, Rename };
+enum class SaveStep { ReadPermissions, CreateTemporary, Write, Sync, Rename, SyncFolder };
 
 class SaveFault {
 public:

@@ -2,6 +2,8 @@
 
 #include "game/files/messages.h"
 #include "game/files/text_lines.h"
+#include "platform/find_file.h"
+#include "platform/folder_lock.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
 
@@ -11,6 +13,16 @@ namespace {
 // Thirty lines of names and numbers need a few hundred bytes.
 constexpr std::size_t kReadLimit = 64 * 1024;
 
+// The table as the file holds it now. A file that is there but cannot be read is not
+// replaced by the defaults: this game's own table stands in for it.
+HighScoreTable tableOnDisk(const StartupFolder& folder, const HighScoreTable& fallback) {
+    const auto path = platform::findFileIgnoringCase(folder.path(), kHighScoreFileName);
+    if (!path) return HighScoreTable::defaults();
+    const auto lines = readTextLines(*path, kReadLimit);
+    if (!lines) return fallback;
+    return HighScoreTable::fromLines(*lines);
+}
+
 }  // namespace
 
 HighScoreTable LoadHighScores(const StartupFolder& folder) {
@@ -19,11 +31,19 @@ HighScoreTable LoadHighScores(const StartupFolder& folder) {
     return HighScoreTable::fromLines(*lines);
 }
 
-bool SaveHighScores(const HighScoreTable& table, const StartupFolder& folder) {
+bool SaveHighScores(HighScoreTable& table, const std::optional<NameConfirmation>& confirmation,
+                    const StartupFolder& folder) {
+    if (!folder.savesAllowed()) return false;
+    const platform::FolderLock lock(folder.path());
+    HighScoreTable merged = tableOnDisk(folder, table);
+    if (confirmation) merged.take(*confirmation);
     const std::string path = folder.existingDataFile(kHighScoreFileName);
-    if (platform::saveFileAtomically(path, crLfLines(table.lines()))) return true;
-    platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
-    return false;
+    if (!platform::saveFileAtomically(path, crLfLines(merged.lines()))) {
+        platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
+        return false;
+    }
+    table = std::move(merged);
+    return true;
 }
 
 }  // namespace game

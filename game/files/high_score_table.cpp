@@ -57,8 +57,15 @@ HighScoreTable HighScoreTable::fromLines(std::vector<std::string> lines) {
 }
 
 std::optional<int> HighScoreTable::RankGameResult(const std::string& scoreText, const std::string& timeText) {
-    const auto newScore = integerOf(scoreText);
-    const auto newTime = integerOf(timeText);
+    const auto row = place({scoreText, timeText});
+    unnamed_.reset();
+    if (row) unnamed_ = GameResult{scoreText, timeText};
+    return row;
+}
+
+std::optional<int> HighScoreTable::place(const GameResult& result) {
+    const auto newScore = integerOf(result.score);
+    const auto newTime = integerOf(result.time);
     if (!newScore || !newTime) {
         entryRow_ = kNoEntry;
         return std::nullopt;
@@ -74,17 +81,29 @@ std::optional<int> HighScoreTable::RankGameResult(const std::string& scoreText, 
         line(kRows + row) = score(row - 1);
         line(2 * kRows + row) = time(row - 1);
     }
-    line(kRows + k) = scoreText;
-    line(2 * kRows + k) = timeText;
+    line(kRows + k) = result.score;
+    line(2 * kRows + k) = result.time;
     return k;
 }
 
-void HighScoreTable::ConfirmName(std::string typed) {
-    if (entryRow_ == kNoEntry) return;
+std::optional<NameConfirmation> HighScoreTable::ConfirmName(std::string typed) {
+    if (entryRow_ == kNoEntry) return std::nullopt;
     // A line break in a name would shift every later line of the file.
     std::replace_if(
         typed.begin(), typed.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    line(entryRow_) = std::move(typed);
+    line(entryRow_) = typed;
+    NameConfirmation confirmation{entryRow_, std::move(typed), std::move(unnamed_)};
+    unnamed_.reset();
+    return confirmation;
+}
+
+void HighScoreTable::take(const NameConfirmation& confirmation) {
+    if (confirmation.result) {
+        if (!place(*confirmation.result)) return;
+    } else {
+        entryRow_ = confirmation.row;
+    }
+    line(entryRow_) = confirmation.name;
 }
 
 }  // namespace game

@@ -8,6 +8,20 @@
 
 namespace game {
 
+// A won game's score and time as the status bar showed them.
+struct GameResult {
+    std::string score;
+    std::string time;
+};
+
+// What Enter in a name box asks of the file: the latest ranked result with its name, or,
+// when no result waits for one, a new name for the row.
+struct NameConfirmation {
+    int row = 0;
+    std::string name;
+    std::optional<GameResult> result;
+};
+
 class HighScoreTable {
 public:
     static constexpr int kRows = 10;
@@ -32,22 +46,30 @@ public:
 
     // Places a won game's score and time, given as the status bar's texts, above every
     // entry with a lower score and above equal scores with an equal or greater time. The
-    // rows below move down and the old rank 10 drops out; the row keeps its old name until
+    // rows below move down and the old rank 10 drops out; the row shows its old name until
     // one is confirmed. Returns the row, or none when the result does not reach the table
     // (the table is then unchanged).
     std::optional<int> RankGameResult(const std::string& scoreText, const std::string& timeText);
 
-    // Enter in a name box: the typed name becomes the name of the latest ranked row. Nothing
-    // changes when the latest result did not rank.
-    void ConfirmName(std::string typed);
+    // Enter in a name box: the typed name becomes the name of the latest ranked row, and the
+    // confirmation says what the file must take. None when the latest result did not rank.
+    // An earlier result that never got its name is not part of it: it is never written.
+    std::optional<NameConfirmation> ConfirmName(std::string typed);
+
+    // The confirmation made in another copy of the table, as when the file has changed since
+    // this game read it: its result is ranked here afresh and named, or the row renamed.
+    void take(const NameConfirmation& confirmation);
 
 private:
     explicit HighScoreTable(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
     std::string& line(int index) { return lines_[static_cast<std::size_t>(index)]; }
+    std::optional<int> place(const GameResult& result);
 
     std::vector<std::string> lines_;
     int entryRow_ = 0;
+    // The latest ranked result until its name is confirmed.
+    std::optional<GameResult> unnamed_;
 };
 
 }  // namespace game

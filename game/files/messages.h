@@ -13,6 +13,12 @@ inline constexpr const char* kSettingsMissingCaption = "System error(2)";
 inline constexpr const char* kSettingsWrongLengthCaption = "System error(1)";
 inline constexpr const char* kSettingsWriteError = "Error writing VADIVEXA.INI file !!";
 
+// An installed game whose player's folder cannot be made or filled.
+inline std::string playerFolderUnusable(const std::string& folder) {
+    const std::string cause = folder.empty() ? "No folder of your own was found" : "Cannot use the folder " + folder;
+    return cause + " !! The game plays from its installed data and saves nothing: no settings, high scores or playlist.";
+}
+
 // High scores and playlist.
 inline std::string cannotCreateFile(const std::string& path) {
     return "Cannot create file " + path;
@@ -36,5 +42,11 @@ inline constexpr const char* kProgramCaption = "VEXA's Klondike";
 inline std::string midiOpenFailed(int number, const std::string& text) {
     return "Error " + std::to_string(number) + ": " + text;
 }
+
+// A playlist file longer than the game reads whole.
+inline constexpr const char* kPlaylistCut = "Playlist.ini is too long: only its first songs are played !!";
+inline constexpr const char* kReplaceCutPlaylist =
+    "Playlist.ini is too long to be read whole. Replace all of it with this list ?";
+inline constexpr const char* kPlaylistCaption = "Music Playlist";
 
 }  // namespace game::messages

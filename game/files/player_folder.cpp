@@ -6,9 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "game/files/messages.h"
 #include "game/files/playlist_file.h"
 #include "platform/find_file.h"
 #include "platform/input_file.h"
+#include "platform/message.h"
 #include "platform/save_file.h"
 
 namespace game {
@@ -84,6 +86,18 @@ std::optional<fs::path> playerDataFolder(const char* xdgDataHome, const char* ho
 
 bool fillPlayerFolder(const fs::path& installed, const fs::path& player) {
     return copyMissingFiles(installed, player) && writeFirstPlaylist(installed, player);
+}
+
+StartupFolder enterPlayFolder(const fs::path& installed, const std::optional<fs::path>& player) {
+    std::error_code error;
+    if (player && fillPlayerFolder(installed, *player)) {
+        fs::current_path(*player, error);
+        if (!error) return StartupFolder::capture();
+    }
+    const std::string why = messages::playerFolderUnusable(player ? player->string() : std::string());
+    platform::showMessage(why, messages::kSystemErrorCaption);
+    fs::current_path(installed, error);
+    return StartupFolder(installed.string(), why);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/files/startup_folder.h"
+
 namespace game {
 
 // The installed data folder, `relativeDataFolder` from the program's folder (for example
@@ -21,5 +23,12 @@ std::optional<std::filesystem::path> playerDataFolder(const char* xdgDataHome, c
 // naming the copies of the installed songs. A file the player already has is never touched.
 // False when the folder cannot be made or a file cannot be written.
 bool fillPlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player);
+
+// Makes the folder the installed game plays in current and returns it: the player's own,
+// filled. When it cannot be made, filled or entered (no home, a read-only or full disk), the
+// game plays from the installed data instead, says so once, and every save is refused with
+// the same words. A copy cut short is finished at the next start.
+StartupFolder enterPlayFolder(const std::filesystem::path& installed,
+                              const std::optional<std::filesystem::path>& player);
 
 }  // namespace game

@@ -31,8 +31,7 @@ void useDefaults(SettingsRead& read, const StartupFolder& folder, const char* ca
 
 SettingsRead ReadSettings(const StartupFolder& folder) {
     SettingsRead read;
-    const auto path = platform::findFileIgnoringCase(folder.path(), kSettingsFileName);
-    const auto file = path ? platform::InputFile::open(*path) : std::nullopt;
+    const auto file = platform::InputFile::open(settingsFilePath(folder));
     if (!file) {
         useDefaults(read, folder, messages::kSettingsMissingCaption, engine::SettingsRecord::kTableColourNoFile,
                     "Harrow.vxc");
@@ -49,9 +48,15 @@ SettingsRead ReadSettings(const StartupFolder& folder) {
     return read;
 }
 
+std::string settingsFilePath(const StartupFolder& folder) {
+    if (auto found = platform::findFileIgnoringCase(folder.path(), kSettingsFileName)) return *found;
+    return folder.DataFilePath(kSavedSettingsFileName);
+}
+
 bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder) {
+    if (!folder.savesAllowed()) return false;
     const auto& bytes = record.bytes();
-    if (platform::saveFileAtomically(folder.existingDataFile(kSavedSettingsFileName), bytes)) return true;
+    if (platform::saveFileAtomically(settingsFilePath(folder), bytes)) return true;
     platform::showMessage(messages::kSettingsWriteError, messages::kSystemErrorCaption);
     return false;
 }

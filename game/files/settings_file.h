@@ -19,6 +19,10 @@ struct SettingsRead {
 // messages when the file is missing or not exactly 274 bytes long.
 SettingsRead ReadSettings(const StartupFolder& folder);
 
+// The one settings file of the folder, whatever the letter case of its name, so that a save
+// goes where the next start reads; "vadi.ini" when there is none yet.
+std::string settingsFilePath(const StartupFolder& folder);
+
 // Writes the record into the start folder; a failed save leaves the old file whole and says so.
 bool SaveSettings(const engine::SettingsRecord& record, const StartupFolder& folder);
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/files/messages.h"
 #include "platform/find_file.h"
+#include "platform/message.h"
 
 namespace game {
 
@@ -20,6 +22,12 @@ std::string StartupFolder::DataFilePath(const std::string& name) const {
 std::string StartupFolder::existingDataFile(const std::string& name) const {
     if (auto found = platform::findFileIgnoringCase(folder_, name)) return *found;
     return DataFilePath(name);
+}
+
+bool StartupFolder::savesAllowed() const {
+    if (!whyNoSaves_) return true;
+    platform::showMessage(*whyNoSaves_, messages::kSystemErrorCaption);
+    return false;
 }
 
 }  // namespace game

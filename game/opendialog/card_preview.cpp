@@ -1,7 +1,6 @@
 #include "game/opendialog/card_preview.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 
 #include "cardset/cardset.h"
@@ -10,11 +9,11 @@
 namespace game {
 using platform::WaitCursor;
 
-QPixmap cardPreviewOf(const QString& path) {
+QPixmap cardPreviewOf(const std::string& path) {
     std::optional<cardset::CardImage> card;
     {
         const WaitCursor waiting;
-        card = cardset::LoadCardPreview(QFile::encodeName(path).toStdString());
+        card = cardset::LoadCardPreview(path);
     }
     if (!card) return {};
     const QImage view(reinterpret_cast<const uchar*>(card->pixels.data()), card->width, card->height,

@@ -1,12 +1,12 @@
 #pragma once
 // The preview card of a card-set file for the open dialog.
 #include <QPixmap>
-#include <QString>
+#include <string>
 
 namespace game {
 
 // The set's first face, 88 x 130; a null pixmap when the file is not a card set or
 // cannot be read. Shows the wait cursor while the file is read.
-QPixmap cardPreviewOf(const QString& path);
+QPixmap cardPreviewOf(const std::string& path);
 
 }  // namespace game

@@ -1,10 +1,54 @@
 #include "game/opendialog/folder_listing.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStorageInfo>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "game/opendialog/shown_path.h"
+#include "platform/find_file.h"
 
 namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool decodable(const std::string& path) {
+    return QFile::encodeName(shownPath(path)).toStdString() == path;
+}
+
+bool hidden(const std::string& name) {
+    return !name.empty() && name.front() == '.';
+}
+
+bool isCardSetName(const std::string& name) {
+    const auto endsWith = [&name](const std::string& suffix) {
+        return name.size() >= suffix.size() &&
+               platform::equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
+    };
+    return endsWith(".vxc") || endsWith(".vexa");
+}
+
+// The visible entries of `folder` that `wanted` takes, by name, sorted as they are shown;
+// names that show alike keep their byte order.
+std::vector<std::string> entriesOf(const std::string& folder,
+                                   const std::function<bool(const fs::directory_entry&)>& wanted) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (!hidden(name) && wanted(*it)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int shown = shownPath(a).compare(shownPath(b), Qt::CaseInsensitive);
+        return shown != 0 ? shown < 0 : a < b;
+    });
+    return names;
+}
+
+}  // namespace
 
 QStringList driveRoots() {
     QStringList roots;
@@ -16,30 +60,52 @@ QStringList driveRoots() {
     return roots;
 }
 
-QString driveOf(const QString& folder) {
-    return QStorageInfo(folder).rootPath();
+QString driveOf(const std::string& folder) {
+    // The volume is looked up by text, which a folder that is not UTF-8 has none of: its
+    // nearest folder that has one lies on the same volume unless a volume is mounted on
+    // the folder itself.
+    const std::vector<std::string> chain = folderChain(folder);
+    const auto nearest = std::find_if(chain.rbegin(), chain.rend(), decodable);
+    return QStorageInfo(nearest == chain.rend() ? QString("/") : shownPath(*nearest)).rootPath();
 }
 
-QStringList folderChain(const QString& folder) {
-    QStringList chain;
-    QDir dir(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    chain.prepend(dir.absolutePath());
-    while (dir.cdUp()) chain.prepend(dir.absolutePath());
+std::string absoluteFolder(const std::string& folder) {
+    std::error_code error;
+    fs::path path = fs::absolute(folder, error).lexically_normal();
+    if (!path.has_filename() && path != path.root_path()) path = path.parent_path();
+    return path.string();
+}
+
+std::vector<std::string> folderChain(const std::string& folder) {
+    fs::path path = absoluteFolder(folder);
+    std::vector<std::string> chain{path.string()};
+    while (path != path.root_path() && path.has_parent_path()) {
+        path = path.parent_path();
+        chain.insert(chain.begin(), path.string());
+    }
     return chain;
 }
 
-QStringList subfoldersOf(const QString& folder) {
-    const QDir dir(folder);
-    QStringList paths;
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        paths << dir.absoluteFilePath(name);
+std::vector<std::string> subfoldersOf(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const std::string& name : entriesOf(folder, [](const fs::directory_entry& entry) {
+             std::error_code error;
+             return entry.is_directory(error);
+         })) {
+        paths.push_back(pathIn(folder, name));
     }
     return paths;
 }
 
-QStringList cardSetFilesIn(const QString& folder) {
-    // Name filters match without regard to case unless QDir::CaseSensitive is given.
-    return QDir(folder).entryList({"*.vxc", "*.vexa"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+std::vector<std::string> cardSetFilesIn(const std::string& folder) {
+    return entriesOf(folder, [](const fs::directory_entry& entry) {
+        std::error_code error;
+        return isCardSetName(entry.path().filename().string()) && entry.is_regular_file(error);
+    });
+}
+
+std::string pathIn(const std::string& folder, const std::string& name) {
+    return (fs::path(folder) / name).string();
 }
 
 }  // namespace game

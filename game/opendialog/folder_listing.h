@@ -1,7 +1,10 @@
 #pragma once
 // What the open dialog's drive, folder and file lists show, read from the file system.
+// Folders and files are given as their bytes (see shown_path.h).
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -9,16 +12,23 @@ namespace game {
 QStringList driveRoots();
 
 // The root path of the volume that holds `folder`.
-QString driveOf(const QString& folder);
+QString driveOf(const std::string& folder);
+
+// `folder` as an absolute path without "." or ".." parts or a trailing separator.
+std::string absoluteFolder(const std::string& folder);
 
 // The absolute paths from the root down to `folder` itself.
-QStringList folderChain(const QString& folder);
+std::vector<std::string> folderChain(const std::string& folder);
 
-// The absolute paths of the folder's visible subfolders, sorted without regard to case.
-QStringList subfoldersOf(const QString& folder);
+// The absolute paths of the folder's visible subfolders, sorted as shown without regard
+// to case.
+std::vector<std::string> subfoldersOf(const std::string& folder);
 
 // The bare names of the folder's card-set files, "*.vxc" and "*.vexa" in any letter case,
-// sorted without regard to case.
-QStringList cardSetFilesIn(const QString& folder);
+// sorted as shown without regard to case.
+std::vector<std::string> cardSetFilesIn(const std::string& folder);
+
+// `name` in `folder`.
+std::string pathIn(const std::string& folder, const std::string& name);
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,31 +10,50 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "game/opendialog/card_preview.h"
 #include "game/opendialog/folder_listing.h"
+#include "game/opendialog/shown_path.h"
 
 namespace game {
 namespace {
 
-constexpr int kFolderPathRole = Qt::UserRole;
+// The bytes of a folder's path or a file's name, beside the text the lists show.
+constexpr int kLocalPathRole = Qt::UserRole;
 
-// What the folder list shows of a folder: its name, or the root's path for a root.
-QString folderCaption(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
+std::string localPathOf(const QVariant& data) {
+    return data.toByteArray().toStdString();
 }
 
-QTreeWidgetItem* folderItem(const QString& path, const QIcon& icon) {
+// What the folder list shows of a folder: its name, or the root's path for a root.
+QString folderCaption(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return shownPath(name.empty() ? path : name);
+}
+
+QTreeWidgetItem* folderItem(const std::string& path, const QIcon& icon) {
     auto* item = new QTreeWidgetItem(QStringList{folderCaption(path)});
-    item->setData(0, kFolderPathRole, path);
+    item->setData(0, kLocalPathRole, QByteArray::fromStdString(path));
     item->setIcon(0, icon);
     return item;
 }
 
+QListWidgetItem* fileItem(const std::string& name) {
+    auto* item = new QListWidgetItem(shownPath(name));
+    item->setData(kLocalPathRole, QByteArray::fromStdString(name));
+    return item;
+}
+
+std::string currentFolder() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
 }  // namespace
 
-OpenBestand::OpenBestand(QWidget* parent, const OpenBestandLook& look) : QDialog(parent), folder_(QDir::currentPath()) {
+OpenBestand::OpenBestand(QWidget* parent, const OpenBestandLook& look) : QDialog(parent), folder_(currentFolder()) {
     setObjectName("OpenBestand");
     setWindowTitle("Open");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -114,9 +132,9 @@ void OpenBestand::createButtons(bool standardCaptions) {
 }
 
 void OpenBestand::FileListBox1Click() {
-    const QString name = selectedFile();
-    if (name.isEmpty()) return;
-    preview_->setPixmap(cardPreviewOf(QDir(folder_).filePath(name)));
+    const std::string name = selectedFile();
+    if (name.empty()) return;
+    preview_->setPixmap(cardPreviewOf(pathIn(folder_, name)));
 }
 
 void OpenBestand::FileListBox1DblClick() {
@@ -124,26 +142,28 @@ void OpenBestand::FileListBox1DblClick() {
 }
 
 void OpenBestand::BitBtn1Click() {
-    const QString name = selectedFile();
-    if (name.isEmpty()) {
+    const std::string name = selectedFile();
+    if (name.empty()) {
         reject();
         return;
     }
-    chosenPath_ = QDir(folder_).filePath(name);
+    chosenPath_ = pathIn(folder_, name);
     accept();
 }
 
 void OpenBestand::DriveComboBox1Change(const QString& root) {
-    if (!openFolder(root)) fillDrives();
+    if (!openFolder(QFile::encodeName(root).toStdString())) fillDrives();
 }
 
 void OpenBestand::DirectoryListBox1DblClick(QTreeWidgetItem* item) {
-    openFolder(item->data(0, kFolderPathRole).toString());
+    openFolder(localPathOf(item->data(0, kLocalPathRole)));
 }
 
-bool OpenBestand::openFolder(const QString& path) {
-    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!QDir::setCurrent(target)) {
+bool OpenBestand::openFolder(const std::string& path) {
+    const std::string target = absoluteFolder(path);
+    std::error_code error;
+    std::filesystem::current_path(target, error);
+    if (error) {
         // Most likely gone since it was listed.
         fillFolders();
         return false;
@@ -172,7 +192,7 @@ void OpenBestand::fillDrives() {
 void OpenBestand::fillFolders() {
     folders_->clear();
     QTreeWidgetItem* parent = nullptr;
-    for (const QString& path : folderChain(folder_)) {
+    for (const std::string& path : folderChain(folder_)) {
         QTreeWidgetItem* item = folderItem(path, style()->standardIcon(QStyle::SP_DirOpenIcon));
         if (parent) {
             parent->addChild(item);
@@ -181,7 +201,7 @@ void OpenBestand::fillFolders() {
         }
         parent = item;
     }
-    for (const QString& path : subfoldersOf(folder_)) {
+    for (const std::string& path : subfoldersOf(folder_)) {
         parent->addChild(folderItem(path, style()->standardIcon(QStyle::SP_DirClosedIcon)));
     }
     folders_->expandAll();
@@ -189,22 +209,26 @@ void OpenBestand::fillFolders() {
 }
 
 void OpenBestand::fillFiles() {
-    const QString kept = selectedFile();
+    const std::string kept = selectedFile();
     const QSignalBlocker quiet(files_);
     files_->clear();
-    files_->addItems(cardSetFilesIn(folder_));
-    const QList<QListWidgetItem*> found = files_->findItems(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!kept.isEmpty() && !found.isEmpty()) {
-        files_->setCurrentItem(found.first());
+    QListWidgetItem* keptItem = nullptr;
+    for (const std::string& name : cardSetFilesIn(folder_)) {
+        QListWidgetItem* item = fileItem(name);
+        files_->addItem(item);
+        if (!kept.empty() && name == kept) keptItem = item;
+    }
+    if (keptItem) {
+        files_->setCurrentItem(keptItem);
     } else {
         // The preview always belongs to the selected file.
         preview_->clear();
     }
 }
 
-QString OpenBestand::selectedFile() const {
+std::string OpenBestand::selectedFile() const {
     const QListWidgetItem* item = files_->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item && item->isSelected() ? localPathOf(item->data(kLocalPathRole)) : std::string();
 }
 
 }  // namespace game

@@ -2,9 +2,10 @@
 // The card-set open dialog: a drive list, a folder list, the card-set files of the folder
 // and a preview of the selected one. Created once and reused, so it keeps its folder, its
 // selection and its preview between openings. Choosing a folder makes it the process's
-// current folder.
+// current folder. Folders and files are kept as their bytes (see shown_path.h).
 #include <QDialog>
 #include <QString>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -35,9 +36,9 @@ public:
     bool choose();
     // The file accepted by the last choose() that returned true, its folder joined with its
     // name; a Cancel leaves it as it was.
-    const QString& chosenPath() const { return chosenPath_; }
+    const std::string& chosenPath() const { return chosenPath_; }
     // The folder the lists show, which is also the current folder once one was chosen.
-    const QString& folder() const { return folder_; }
+    const std::string& folder() const { return folder_; }
 
     void FileListBox1Click();
     void FileListBox1DblClick();
@@ -51,14 +52,15 @@ private:
     void DirectoryListBox1DblClick(QTreeWidgetItem* item);
     // Makes `path` the current folder and lists it; false, with nothing changed, when the
     // folder cannot be entered.
-    bool openFolder(const QString& path);
+    bool openFolder(const std::string& path);
     void fillDrives();
     void fillFolders();
     void fillFiles();
-    QString selectedFile() const;
+    // The selected file's name; empty when none is selected.
+    std::string selectedFile() const;
 
-    QString folder_;
-    QString chosenPath_;
+    std::string folder_;
+    std::string chosenPath_;
 
     QComboBox* drives_ = nullptr;
     QTreeWidget* folders_ = nullptr;

@@ -224,14 +224,17 @@ void HighScore::Name1Click() {
     NameEdit_[0]->show();
 }
 
-// Enter in any box stores the box of the latest ranked row, whichever box it was.
+// Enter in any box stores the box of the latest ranked row, whichever box it was. The
+// labels show the name before the save, which may fail, and the merged table after it.
 void HighScore::NameEdit1KeyDown() {
+    std::optional<NameConfirmation> confirmation;
     if (const int row = table_.EntryRow(); row != HighScoreTable::kNoEntry) {
-        table_.ConfirmName(nameEdit(row)->text().toStdString());
+        confirmation = table_.ConfirmName(nameEdit(row)->text().toStdString());
     }
     for (QLineEdit* box : NameEdit_) box->hide();
     RefreshHighScoreLabels();
-    SaveHighScores(table_, folder_);
+    SaveHighScores(table_, confirmation, folder_);
+    RefreshHighScoreLabels();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -69,11 +68,11 @@ QSize MainWindow::classThreeWindowSize(double logicalDotsPerInch) {
     return QSize(646, u - 100 * t > 49 ? 3 * t + 563 : 3 * t + 560);
 }
 
-MainWindow::MainWindow(Environment environment, QWidget* parent)
+MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
       model_(*this),
-      startupFolder_(StartupFolder::capture()),
+      startupFolder_(std::move(folder)),
       highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
       music_(model_.settings,
@@ -84,7 +83,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     // Made at the first use, not at start-up, and kept, so it keeps its folder and choice.
     chooseCardSet = [this] {
         if (!OpenBestand_) OpenBestand_ = new OpenBestand(this);
-        return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString();
+        return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
     };
     table_ = new TableView(model_, *this, cardSound_, this);
     connect(table_, &TableView::gestureFinished, this, [this] { updateActions(); });
@@ -294,9 +293,8 @@ bool MainWindow::useCardSet(const std::string& path) {
 // The game in progress goes on with the new pictures; the choice is kept in the options,
 // which only File > Save settings writes.
 void MainWindow::Opencardset1Click() {
-    const QString chosen = chooseCardSet();
-    if (chosen.isEmpty()) return;
-    const std::string path = QFile::encodeName(chosen).toStdString();
+    const std::string path = chooseCardSet();
+    if (path.empty()) return;
     if (!model_.settings.setCardSetName(path)) {
         platform::showMessage(messages::kCardSetPathTooLong, messages::kSystemErrorCaption);
         return;

@@ -42,7 +42,10 @@ Environment screenEnvironment();
 class MainWindow : public QMainWindow, public engine::TableEvents {
     Q_OBJECT
 public:
-    explicit MainWindow(Environment environment = screenEnvironment(), QWidget* parent = nullptr);
+    // `folder` is where the game's data files are, captured before the card-set dialog can
+    // change the current folder.
+    explicit MainWindow(Environment environment = screenEnvironment(), StartupFolder folder = StartupFolder::capture(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     TableModel& model() { return model_; }
@@ -97,7 +100,7 @@ public:
     // Answers the colour dialog; tests replace it. Returns false on Cancel.
     std::function<bool(QColor& colour)> chooseColour;
     // Answers the card-set dialog with the chosen file's path; empty on Cancel.
-    std::function<QString()> chooseCardSet;
+    std::function<std::string()> chooseCardSet;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -28,7 +28,10 @@ const GameSave kSaves[] = {
     {"Vadi.ini", [](const game::StartupFolder& folder) { return game::SaveSettings(engine::SettingsRecord{}, folder); },
      [](const fs::path&) { return std::string("Error writing VADIVEXA.INI file !!"); }},
     {"Highscore.ini",
-     [](const game::StartupFolder& folder) { return game::SaveHighScores(game::HighScoreTable::defaults(), folder); },
+     [](const game::StartupFolder& folder) {
+         game::HighScoreTable table = game::HighScoreTable::defaults();
+         return game::SaveHighScores(table, std::nullopt, folder);
+     },
      [](const fs::path& file) { return "Cannot create file " + file.string(); }},
     {"Playlist.ini",
      [](const game::StartupFolder& folder) {

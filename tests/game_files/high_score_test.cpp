@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -290,8 +291,8 @@ TEST_F(HighScoreFileTest, TheFileIsWrittenOnConfirmationOnlyWithCrLfAfterEveryLi
     ASSERT_EQ(table.RankGameResult("320", "95"), 1);
     EXPECT_FALSE(fs::exists(folder_ / "Highscore.ini"));
 
-    table.ConfirmName("");
-    ASSERT_TRUE(game::SaveHighScores(table, startFolder()));
+    const auto confirmation = table.ConfirmName("");
+    ASSERT_TRUE(game::SaveHighScores(table, confirmation, startFolder()));
     Lines expected = defaultsWithResultAt(1, "320", "95");
     expected[1] = "";
     EXPECT_EQ(readText("Highscore.ini"), crLfText(expected));
@@ -304,8 +305,8 @@ TEST_F(HighScoreFileTest, AnExistingFileIsReplacedUnderItsOwnNameWithEveryLine) 
     writeText("highscore.INI", crLfText(lines));
     HighScoreTable table = game::LoadHighScores(startFolder());
     ASSERT_EQ(table.RankGameResult("20", "100"), 9);
-    table.ConfirmName("LAST");
-    ASSERT_TRUE(game::SaveHighScores(table, startFolder()));
+    const auto confirmation = table.ConfirmName("LAST");
+    ASSERT_TRUE(game::SaveHighScores(table, confirmation, startFolder()));
 
     Lines expected = defaultsWithResultAt(9, "20", "100");
     expected[9] = "LAST";
@@ -318,9 +319,9 @@ TEST_F(HighScoreFileTest, AFailedWriteSaysSoAndKeepsTheTableInMemory) {
     const game::StartupFolder missing((folder_ / "gone").string());
     HighScoreTable table = HighScoreTable::defaults();
     ASSERT_EQ(table.RankGameResult("320", "95"), 1);
-    table.ConfirmName("ANN");
+    const auto confirmation = table.ConfirmName("ANN");
     platform::MessageRecorder messages;
-    EXPECT_FALSE(game::SaveHighScores(table, missing));
+    EXPECT_FALSE(game::SaveHighScores(table, confirmation, missing));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, "Cannot create file " + (folder_ / "gone" / "Highscore.ini").string());
     EXPECT_EQ(messages.messages()[0].caption, "System error");
@@ -328,3 +329,102 @@ TEST_F(HighScoreFileTest, AFailedWriteSaysSoAndKeepsTheTableInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names of the ten rows as the file holds them.
+Lines namesOnDisk(const game::StartupFolder& folder) {
+    const HighScoreTable table = game::LoadHighScores(folder);
+    return Lines(table.lines().begin(), table.lines().begin() + HighScoreTable::kRows);
+}
+
+bool savesAWin(const game::StartupFolder& folder, HighScoreTable& table, const std::string& score,
+               const std::string& name) {
+    if (!table.RankGameResult(score, "100")) return false;
+    const auto confirmation = table.ConfirmName(name);
+    return game::SaveHighScores(table, confirmation, folder);
+}
+
+}  // namespace
+
+TEST_F(HighScoreFileTest, TwoGamesInOneFolderKeepEachOthersEntries) {
+    HighScoreTable first = game::LoadHighScores(startFolder());
+    HighScoreTable second = game::LoadHighScores(startFolder());
+    ASSERT_TRUE(savesAWin(startFolder(), first, "684", "ALICE"));
+    ASSERT_TRUE(savesAWin(startFolder(), second, "500", "BOB"));
+
+    const Lines expected = {"ALICE", "BOB", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA"};
+    EXPECT_EQ(namesOnDisk(startFolder()), expected);
+    EXPECT_EQ(Lines(second.lines().begin(), second.lines().begin() + 10), expected) << "the window shows the merge";
+    EXPECT_EQ(second.score(1), "500");
+    EXPECT_EQ(second.EntryRow(), 1);
+}
+
+// Eight games that save at the same moment: the folder's lock lets each read what the
+// others wrote before it.
+TEST_F(HighScoreFileTest, GamesSavingAtOnceLoseNoEntry) {
+    constexpr int kGames = 8;
+    std::vector<pid_t> games;
+    for (int player = 0; player < kGames; ++player) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HighScoreTable table = game::LoadHighScores(startFolder());
+            const bool saved = savesAWin(startFolder(), table, std::to_string(1000 + player), "P" + std::to_string(player));
+            ::_exit(saved ? 0 : 1);
+        }
+        games.push_back(child);
+    }
+    for (const pid_t child : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const Lines names = namesOnDisk(startFolder());
+    for (int player = 0; player < kGames; ++player) {
+        EXPECT_EQ(names[static_cast<std::size_t>(kGames - 1 - player)], "P" + std::to_string(player));
+    }
+}
+
+// A result whose window was closed without a name is never written, so it cannot carry
+// the name of the player whose row it took.
+TEST_F(HighScoreFileTest, AResultLeftWithoutANameIsNotWrittenUnderAnotherName) {
+    Lines alice = kDefaultLines;
+    alice[0] = "ALICE";
+    alice[10] = "684";
+    alice[20] = "100";
+    writeText("Highscore.ini", crLfText(alice));
+    HighScoreTable table = game::LoadHighScores(startFolder());
+    ASSERT_EQ(table.RankGameResult("684", "100"), 0);
+    EXPECT_EQ(table.name(0), "ALICE") << "shown under the open box, as before";
+
+    ASSERT_TRUE(savesAWin(startFolder(), table, "700", "DAVE"));
+    const Lines expected = {"DAVE", "ALICE", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA", "VEXA"};
+    EXPECT_EQ(namesOnDisk(startFolder()), expected);
+    const HighScoreTable onDisk = game::LoadHighScores(startFolder());
+    EXPECT_EQ(onDisk.score(1), "684");
+    EXPECT_EQ(onDisk.score(2), "300") << "no genuine row fell off";
+    EXPECT_EQ(onDisk.score(9), "30");
+    EXPECT_EQ(table.lines(), onDisk.lines());
+}
+
+// Enter with no result waiting renames the row as the file holds it, and a result that no
+// longer reaches the merged table is not forced into it.
+TEST_F(HighScoreFileTest, ARenameAndALateResultMergeIntoTheFileAsItIsNow) {
+    HighScoreTable late = game::LoadHighScores(startFolder());
+    ASSERT_EQ(late.RankGameResult("25", "100"), 9);
+    for (int other = 0; other < 10; ++other) {
+        HighScoreTable table = game::LoadHighScores(startFolder());
+        ASSERT_TRUE(savesAWin(startFolder(), table, std::to_string(900 + other), "W"));
+    }
+    const auto lateName = late.ConfirmName("LATE");
+    ASSERT_TRUE(game::SaveHighScores(late, lateName, startFolder()));
+    EXPECT_EQ(late.EntryRow(), HighScoreTable::kNoEntry);
+    EXPECT_EQ(namesOnDisk(startFolder()), Lines(10, "W"));
+
+    HighScoreTable renaming = game::LoadHighScores(startFolder());
+    const auto rename = renaming.ConfirmName("CHAMP");
+    ASSERT_TRUE(game::SaveHighScores(renaming, rename, startFolder()));
+    EXPECT_EQ(namesOnDisk(startFolder())[0], "CHAMP");
+    EXPECT_EQ(game::LoadHighScores(startFolder()).score(0), "909");
+}

@@ -7,6 +7,10 @@
 #include <iterator>
 #include <string>
 
+#include "game/files/high_score_file.h"
+#include "game/files/settings_file.h"
+#include "platform/message.h"
+#include "platform/save_fault.h"
 #include "temp_path.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +122,81 @@ TEST_F(PlayerFolderTest, APlayerFolderThatCannotBeMadeIsReported) {
     writeText(player_, "a file where the folder belongs");
     EXPECT_FALSE(game::fillPlayerFolder(installed_, player_));
     EXPECT_EQ(readText(player_), "a file where the folder belongs");
+}
+
+// Starts the installed game from a folder of its own, and goes back there afterwards.
+class PlayFolderTest : public PlayerFolderTest {
+protected:
+    fs::path started_ = fs::path(root_.folder()) / "started";
+    fs::path previous_ = fs::current_path();
+
+    void SetUp() override {
+        PlayerFolderTest::SetUp();
+        fs::create_directories(started_);
+        fs::current_path(started_);
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    static std::vector<std::string> texts(const platform::MessageRecorder& recorder) {
+        std::vector<std::string> result;
+        for (const auto& message : recorder.messages()) result.push_back(message.text);
+        return result;
+    }
+};
+
+TEST_F(PlayFolderTest, TheInstalledGamePlaysInThePlayersFolderWhenItCanBeFilled) {
+    platform::MessageRecorder messages;
+    const game::StartupFolder folder = game::enterPlayFolder(installed_, player_);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), player_));
+    EXPECT_TRUE(fs::equivalent(folder.path(), player_));
+    EXPECT_TRUE(messages.messages().empty());
+    ASSERT_TRUE(game::SaveSettings(engine::SettingsRecord{}, folder));
+    EXPECT_EQ(fs::file_size(player_ / "Vadi.ini"), 274u);
+}
+
+// No folder of the player's (a file stands where it belongs, or there is no home at all):
+// the game plays from the installed data, says why once, and every save is refused with
+// the same words instead of landing in the folder the game was started in.
+TEST_F(PlayFolderTest, WithoutAPlayersFolderTheGamePlaysFromTheInstalledDataAndSavesNothing) {
+    writeText(player_, "a file where the folder belongs");
+    for (const std::optional<fs::path>& player : {std::optional<fs::path>(player_), std::optional<fs::path>()}) {
+        fs::current_path(started_);
+        platform::MessageRecorder messages;
+        const game::StartupFolder folder = game::enterPlayFolder(installed_, player);
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), installed_));
+        ASSERT_EQ(messages.messages().size(), 1u);
+        const std::string why = messages.messages()[0].text;
+        EXPECT_NE(why.find("installed data"), std::string::npos) << why;
+        EXPECT_EQ(readText(folder.existingDataFile("VADI.INI")), "first settings") << "the installed data is read";
+
+        game::HighScoreTable table = game::HighScoreTable::defaults();
+        ASSERT_TRUE(table.RankGameResult("400", "10"));
+        const auto confirmation = table.ConfirmName("ANN");
+        EXPECT_FALSE(game::SaveSettings(engine::SettingsRecord{}, folder));
+        EXPECT_FALSE(game::SaveHighScores(table, confirmation, folder));
+        EXPECT_EQ(texts(messages), std::vector<std::string>(3, why));
+        EXPECT_EQ(readText(installed_ / "Vadi.ini"), "first settings");
+        EXPECT_FALSE(fs::exists(installed_ / "Highscore.ini"));
+        EXPECT_TRUE(fs::is_empty(started_));
+    }
+}
+
+// A full disk during the first copy: nothing half-copied passes for the player's file, the
+// game plays from the installed data meanwhile, and the next start finishes the copy.
+TEST_F(PlayFolderTest, ACopyCutShortIsFinishedAtTheNextStart) {
+    {
+        platform::SaveFault full(platform::SaveStep::Write);
+        platform::MessageRecorder messages;
+        EXPECT_TRUE(fs::equivalent(game::enterPlayFolder(installed_, player_).path(), installed_));
+        EXPECT_EQ(messages.messages().size(), 1u);
+    }
+    fs::current_path(started_);
+    platform::MessageRecorder messages;
+    EXPECT_TRUE(fs::equivalent(game::enterPlayFolder(installed_, player_).path(), player_));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(readText(player_ / "Vadi.ini"), "first settings");
+    EXPECT_EQ(readText(player_ / "harrow.vxc"), "cards");
+    EXPECT_EQ(readText(player_ / "music" / "song.mid"), "song");
 }
 
 }  // namespace

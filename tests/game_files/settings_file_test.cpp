@@ -145,6 +145,29 @@ TEST_F(SettingsFileTest, SavingWritesTheRecordIntoTheFileTheGameReads) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// With several spellings in one folder the game reads one of them; saves must go to that
+// one, or they never come back at the next start.
+TEST_F(SettingsFileTest, WithTwoSpellingsTheSavedFileIsTheOneTheNextStartReads) {
+    for (const auto& [first, second] : {std::pair{"Vadi.ini", "VADI.INI"}, {"vadi.ini", "VADI.INI"}}) {
+        SCOPED_TRACE(std::string(first) + " beside " + second);
+        const std::vector<std::uint8_t> firstBytes(274, 1), secondBytes(274, 2);
+        writeBytes(first, firstBytes);
+        writeBytes(second, secondBytes);
+        const game::StartupFolder folder = game::StartupFolder::capture();
+        engine::SettingsRecord record(engine::SettingsRecord::Bytes{});
+        record.setCardSetName("saved.vxc");
+        platform::MessageRecorder messages;
+        ASSERT_TRUE(game::SaveSettings(record, folder));
+        EXPECT_EQ(game::ReadSettings(folder).record.bytes(), record.bytes());
+        EXPECT_TRUE((readBytes(first) == firstBytes) != (readBytes(second) == secondBytes)) << "one file was saved";
+        fs::remove(first);
+        fs::remove(second);
+    }
+    const game::StartupFolder empty = game::StartupFolder::capture();
+    ASSERT_TRUE(game::SaveSettings(engine::SettingsRecord{}, empty));
+    EXPECT_EQ(readBytes("vadi.ini").size(), 274u) << "a first save makes vadi.ini";
+}
+
 TEST_F(SettingsFileTest, AFailedSaveSaysSoAndNamesTheRightFile) {
     platform::MessageRecorder messages;
     EXPECT_FALSE(game::SaveSettings(engine::SettingsRecord{}, game::StartupFolder("/nonexistent/folder")));

@@ -450,11 +450,11 @@ private slots:
         const QString amiga = file("more/Amiga Set.vexa");
         fixture::writeFile(amiga.toStdString(), fixture::amigaSet(set));
 
-        window.chooseCardSet = [] { return QString(); };
+        window.chooseCardSet = [] { return std::string(); };
         window.action("Opencardset1")->trigger();
         QCOMPARE(window.model().settings.CardSetName(), std::string("harrow.vxc"));
 
-        window.chooseCardSet = [&] { return amiga; };
+        window.chooseCardSet = [&] { return amiga.toStdString(); };
         window.action("Opencardset1")->trigger();
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);
         QVERIFY(window.model().pictures.colours().kind == cardset::Variant::Amiga);
@@ -479,7 +479,7 @@ private slots:
 
         platform::MessageRecorder recorder;
         const QString tooLong = file(QString(300, 'x') + ".vxc");
-        window.chooseCardSet = [&] { return tooLong; };
+        window.chooseCardSet = [&] { return tooLong.toStdString(); };
         window.action("Opencardset1")->trigger();
         QCOMPARE(recorder.messages().size(), size_t{1});
         QCOMPARE(QString::fromStdString(window.model().settings.CardSetName()), amiga);

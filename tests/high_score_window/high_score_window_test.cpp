@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(visibleBoxes(window), QStringList{"NameEdit2"});
     }
 
+    void aSecondGameInTheFolderKeepsAndShowsTheFirstGamesEntry() {
+        HighScoreTable otherTable = HighScoreTable::defaults();
+        HighScore other(otherTable, start());
+        HighScore window(table_, start());
+        QCOMPARE(otherTable.RankGameResult("684", "100"), 0);
+        QCOMPARE(table_.RankGameResult("500", "50"), 0);
+        other.showNameEntry(0);
+        QTest::keyClicks(other.nameEdit(0), "ALICE");
+        QTest::keyClick(other.nameEdit(0), Qt::Key_Return);
+
+        window.showNameEntry(0);
+        QTest::keyClicks(window.nameEdit(0), "BOB");
+        QTest::keyClick(window.nameEdit(0), Qt::Key_Return);
+        QCOMPARE(label(window, "Name1")->text(), QString("ALICE"));
+        QCOMPARE(label(window, "Name2")->text(), QString("BOB"));
+        QCOMPARE(label(window, "score2")->text(), QString("500"));
+        QVERIFY(fileText(folder_).startsWith("ALICE\r\nBOB\r\nVEXA\r\n"));
+    }
+
     void aFailedWriteIsShownAndTheLabelsKeepTheNewName() {
         HighScore window(table_, game::StartupFolder(folder_.filePath("gone").toStdString()));
         QCOMPARE(table_.RankGameResult("320", "95"), 1);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
 #include "game/opendialog/open_bestand.h"
@@ -37,6 +38,20 @@ QStringList folderPaths(const QTreeWidget* tree) {
         paths << item->data(0, Qt::UserRole).toString();
     }
     return paths;
+}
+
+// Qt cannot name these: the file system's bytes, Latin-1 for "café" and "déjà".
+const QByteArray kLatinFolder = "caf\xE9";
+const QByteArray kLatinSubfolder = "d\xE9j\xE0";
+const QByteArray kLatinSet = "caf\xE9.vxc";
+
+QByteArray localPath(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The dialog's paths, compared as bytes that a failed comparison prints.
+QByteArray bytes(const std::string& path) {
+    return QByteArray::fromStdString(path);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -72,10 +87,11 @@ private:
         QVERIFY2(found.size() == 1, qPrintable(name));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
     }
-    void doubleClickFolder(OpenBestand& dialog, const QString& path) {
+    void doubleClickFolder(OpenBestand& dialog, const QString& path) { doubleClickFolder(dialog, localPath(path)); }
+    void doubleClickFolder(OpenBestand& dialog, const QByteArray& path) {
         QTreeWidget* tree = folders(dialog);
         for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = tree->itemBelow(item)) {
-            if (item->data(0, Qt::UserRole).toString() != path) continue;
+            if (item->data(0, Qt::UserRole).toByteArray() != path) continue;
             tree->scrollToItem(item);
             // A double click arrives after the press and release of its first click.
             const QPoint centre = tree->visualItemRect(item).center();
@@ -83,7 +99,7 @@ private:
             QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
             return;
         }
-        QFAIL(qPrintable("no folder entry " + path));
+        QFAIL(("no folder entry " + path.toPercentEncoding("/")).constData());
     }
     // Clicks land only on items that were laid out on screen.
     void show(OpenBestand& dialog) {
@@ -119,9 +135,16 @@ private slots:
         }
         fixture::writeFile((folder_ + "/amiga.VEXA").toStdString(), fixture::amigaSet(amiga));
         fixture::writeFile((folder_ + "/sub/inner.vxc").toStdString(), fixture::pcDirectSet(pictures_));
+        const QByteArray latin = localPath(root_.path()) + "/" + kLatinFolder;
+        QVERIFY(std::filesystem::create_directories((latin + "/" + kLatinSubfolder).toStdString()));
+        fixture::writeFile((latin + "/" + kLatinSet).toStdString(), fixture::pcDirectSet(pictures_));
         for (const char* name : {"A.VXC", "b.vexa", "c.Vxc", "notes.txt", "set.vxc.bak"}) {
             writeFile(folder_ + "/" + name, "not a card set");
         }
+    }
+    // QTemporaryDir cannot see these names to remove them.
+    void cleanupTestCase() {
+        std::filesystem::remove_all((localPath(root_.path()) + "/" + kLatinFolder).toStdString());
     }
     void init() {
         startFolder_ = QDir::currentPath();
@@ -143,6 +166,7 @@ private slots:
         QCOMPARE(paths.mid(paths.size() - 4),
                  QStringList({folder_, folder_ + "/decoy.vxc", folder_ + "/empty", folder_ + "/sub"}));
         QCOMPARE(folders(dialog)->currentItem()->data(0, Qt::UserRole).toString(), folder_);
+        QCOMPARE(bytes(dialog.folder()), localPath(folder_));
         QCOMPARE(drives(dialog)->currentText(), QStorageInfo(folder_).rootPath());
     }
 
@@ -190,7 +214,7 @@ private slots:
         clickFile(dialog, "pc.vxc");
         doubleClickFolder(dialog, folder_ + "/sub");
         QVERIFY(sameFolder(QDir::currentPath(), folder_ + "/sub"));
-        QCOMPARE(dialog.folder(), folder_ + "/sub");
+        QCOMPARE(bytes(dialog.folder()), localPath(folder_ + "/sub"));
         QCOMPARE(texts(files(dialog)), QStringList({"inner.vxc"}));
         QCOMPARE(selectedName(dialog), QString());
         QVERIFY(preview(dialog).isNull());
@@ -208,7 +232,7 @@ private slots:
         QVERIFY(drives(dialog)->findText(drive) >= 0);
         emit drives(dialog)->textActivated(drive);
         QVERIFY(sameFolder(QDir::currentPath(), drive));
-        QCOMPARE(dialog.folder(), QDir::cleanPath(drive));
+        QCOMPARE(bytes(dialog.folder()), localPath(QDir::cleanPath(drive)));
         QCOMPARE(folderPaths(folders(dialog)).contains(folder_), false);
     }
 
@@ -238,7 +262,7 @@ private slots:
             &closed);
         QVERIFY(closed);
         QVERIFY(chosen);
-        QCOMPARE(dialog.chosenPath(), folder_ + "/b.vexa");
+        QCOMPARE(bytes(dialog.chosenPath()), localPath(folder_ + "/b.vexa"));
     }
 
     void cancelAndEscapeLeaveTheChoiceAsItWas() {
@@ -261,7 +285,7 @@ private slots:
             bool closed = false;
             QVERIFY(!choose(dialog, cancel, &closed));
             QVERIFY(closed);
-            QCOMPARE(dialog.chosenPath(), folder_ + "/pc.vxc");
+            QCOMPARE(bytes(dialog.chosenPath()), localPath(folder_ + "/pc.vxc"));
         }
     }
 
@@ -282,12 +306,41 @@ private slots:
             &closed);
         QVERIFY(closed);
         QVERIFY(!chosen);
-        QCOMPARE(dialog.chosenPath(), folder_ + "/pc.vxc");
+        QCOMPARE(bytes(dialog.chosenPath()), localPath(folder_ + "/pc.vxc"));
+    }
+
+    void namesThatAreNotUtf8AreListedPreviewedAndChosen() {
+        const QByteArray latin = localPath(root_.path()) + "/" + kLatinFolder;
+        const QString shownSet = QString("caf") + QChar::ReplacementCharacter + ".vxc";
+        QVERIFY(QDir::setCurrent(root_.path()));
+        OpenBestand dialog;
+        const bool chosen = choose(dialog, [&] {
+            doubleClickFolder(dialog, latin);
+            QCOMPARE(bytes(std::filesystem::current_path().string()), latin);
+            QCOMPARE(bytes(dialog.folder()), latin);
+            QCOMPARE(texts(files(dialog)), QStringList({shownSet}));
+            clickFile(dialog, shownSet);
+            QCOMPARE(preview(dialog).size(), QSize(88, 130));
+            QTest::mouseClick(button(dialog, "BitBtn1"), Qt::LeftButton);
+        });
+        QVERIFY(chosen);
+        QCOMPARE(bytes(dialog.chosenPath()), latin + "/" + kLatinSet);
+
+        // A dialog opened in such a folder lists it, and goes on into its subfolders.
+        OpenBestand there;
+        QCOMPARE(bytes(there.folder()), latin);
+        QCOMPARE(texts(files(there)), QStringList({shownSet}));
+        QCOMPARE(drives(there)->currentText(), QStorageInfo(root_.path()).rootPath());
+        show(there);
+        doubleClickFolder(there, latin + "/" + kLatinSubfolder);
+        QCOMPARE(bytes(there.folder()), latin + "/" + kLatinSubfolder);
+        QCOMPARE(folders(there)->currentItem()->text(0),
+                 QString("d") + QChar::ReplacementCharacter + "j" + QChar::ReplacementCharacter);
     }
 
     void keepsFolderSelectionAndPreviewBetweenOpenings() {
         struct Seen {
-            QString folder;
+            std::string folder;
             QStringList files;
             QString selected;
             bool previewShown = false;
@@ -311,7 +364,7 @@ private slots:
         QVERIFY(QFile::remove(folder_ + "/sub/late.VXC"));
         const Seen afterRemoval = openAndLook([] {});
 
-        QCOMPARE(kept.folder, folder_ + "/sub");
+        QCOMPARE(bytes(kept.folder), localPath(folder_ + "/sub"));
         QCOMPARE(kept.files, QStringList({"inner.vxc", "late.VXC"}));
         QCOMPARE(kept.selected, QString("inner.vxc"));
         QVERIFY(kept.previewShown);

@@ -1,12 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/find_file.h"
+#include "platform/folder_lock.h"
 #include "platform/input_file.h"
 #include "platform/save_fault.h"
 #include "platform/save_file.h"
@@ -166,3 +174,66 @@ TEST_F(FindFileTest, PrefersTheExactNameAndIsStableOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+// A save killed before its rename leaves its temporary file; the next save of that file
+// removes it, but not the temporary file of a save still going on in another game, nor a
+// file of the player's that only looks alike.
+TEST_F(SaveFileTest, RemovesWhatAKilledSaveLeftButNoSaveInProgress) {
+    write("Vadi.ini", "old");
+    write("Vadi.ini.saving-Ab12Cd", "left by a killed save");
+    write("Vadi.ini.saving-InWork", "a save going on now");
+    const int inWork = ::open(path("Vadi.ini.saving-InWork").c_str(), O_RDONLY);
+    ASSERT_GE(inWork, 0);
+    ASSERT_EQ(::flock(inWork, LOCK_EX), 0);
+    write("Vadi.ini.backup", "the player's own");
+    write("Vadi.ini.saving-toolong", "the player's own");
+
+    ASSERT_TRUE(platform::saveFileAtomically(path("Vadi.ini"), bytesOf("new")));
+    ::close(inWork);
+    EXPECT_EQ(read("Vadi.ini"), "new");
+    EXPECT_FALSE(fs::exists(path("Vadi.ini.saving-Ab12Cd")));
+    EXPECT_TRUE(fs::exists(path("Vadi.ini.saving-InWork")));
+    EXPECT_TRUE(fs::exists(path("Vadi.ini.backup")));
+    EXPECT_TRUE(fs::exists(path("Vadi.ini.saving-toolong")));
+}
+
+// The file is in place, but a folder that could not be synced may lose the rename to a
+// power cut: the save is not reported done.
+TEST_F(SaveFileTest, AFolderThatCannotBeSyncedFailsTheSave) {
+    write("a.txt", "old");
+    platform::SaveFault fault(platform::SaveStep::SyncFolder);
+    EXPECT_EQ(platform::saveFileAtomicallyTelling(path("a.txt"), bytesOf("new")), platform::SaveOutcome::NotWritten);
+}
+
+TEST_F(SaveFileTest, AFolderLockWaitsForTheOtherHolder) {
+    std::optional<platform::FolderLock> first(std::in_place, folder_.string());
+    ASSERT_TRUE(first->held());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        first.reset();  // the inherited copy; the parent's still holds the lock
+        const platform::FolderLock second(folder_.string());
+        const char done = second.held() ? 'y' : 'n';
+        ::_exit(::write(ready[1], &done, 1) == 1 ? 0 : 1);
+    }
+    ::close(ready[1]);
+    pollfd waiting{ready[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, 300), 0) << "the second holder must wait";
+    first.reset();
+    char done = 0;
+    EXPECT_EQ(::read(ready[0], &done, 1), 1);
+    EXPECT_EQ(done, 'y');
+    ::close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}

@@ -7,11 +7,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/message.h"
 #include "platform/save_fault.h"
 #include "set_writer.h"
 #include "viewer/window/kaart_sets.h"
+#include "viewer/window/save_path_choice.h"
 #include "viewer_window_tests.h"
 
 using viewer::KaartSets;
@@ -29,9 +33,13 @@ fixture::Bytes amigaSet(int planes, bool ham, int cardCount, std::uint32_t cardL
     return fixture::amigaSet(set);
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray local(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QByteArray contentsOf(const QByteArray& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 }  // namespace
@@ -43,17 +51,18 @@ private:
     QString startFolder_;
     QTemporaryDir root_;
     QString folder_;
-    QString savedTo_;       // what the save chooser answers
-    QStringList askedFor_;  // the names it was offered
+    QByteArray latin_;         // a folder named "café" in Latin-1, which Qt cannot name
+    QByteArray savedTo_;       // what the save chooser answers
+    QByteArrayList askedFor_;  // the names it was offered
 
     QListWidget* sets(KaartSets& k) { return k.findChild<QListWidget*>("Sets"); }
     QLineEdit* field(KaartSets& k, const char* name) { return k.findChild<QLineEdit*>(name); }
     QWidget* widget(KaartSets& k, const char* name) { return k.findChild<QWidget*>(name); }
     QImage preview(KaartSets& k) { return k.findChild<QLabel*>("PreView")->pixmap().toImage(); }
     KaartSets::SaveChooser chooser() {
-        return [this](QWidget*, const QString& name) {
-            askedFor_ << name;
-            return savedTo_;
+        return [this](QWidget*, const std::string& name) {
+            askedFor_ << bytes(name);
+            return savedTo_.toStdString();
         };
     }
     void select(KaartSets& k, const QString& name) {
@@ -81,7 +90,14 @@ private slots:
         QFile notes(folder_ + "/notes.vxc");
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("these are no pictures");
+
+        latin_ = local(root_.path()) + "/caf\xE9";
+        QVERIFY(std::filesystem::create_directory(latin_.toStdString()));
+        writeSolidSet((latin_ + "/b.vxc").toStdString(), 0x10);
+        fixture::writeFile((latin_ + "/Caf\xE9.vexa").toStdString(), amigaSet(8, false, 70));
     }
+    // QTemporaryDir cannot see these names to remove them.
+    void cleanupTestCase() { std::filesystem::remove_all(latin_.toStdString()); }
     void init() {
         startFolder_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder_));
@@ -95,7 +111,7 @@ private slots:
         QCOMPARE(k.size(), QSize(417, 354));
         QCOMPARE(k.ListCardSets("/x/c.vxc"), 2);
         QStringList names;
-        for (int i = 0; i < k.entryCount(); ++i) names << k.entryName(i);
+        for (int i = 0; i < k.entryCount(); ++i) names << QString::fromStdString(k.entryName(i));
         QCOMPARE(names, QStringList({"A.vexa", "b.vxc", "c.VXC", "notes.vxc"}));
         QCOMPARE(k.selectedEntry(), 2);
         // Only the file-name part counts, and it must match whole.
@@ -179,17 +195,17 @@ private slots:
         const platform::MessageRecorder messages;
 
         select(k, "long.vexa");
-        savedTo_ = folder_ + "/short.vxc";
+        savedTo_ = local(folder_ + "/short.vxc");
         k.StripClick();
-        QCOMPARE(askedFor_, QStringList({"long.vexa"}));
+        QCOMPARE(askedFor_, QByteArrayList({"long.vexa"}));
         const QByteArray copy = contentsOf(savedTo_);
         QCOMPARE(copy.size(), 675750);
         QCOMPARE(int(copy[21]), 59);
-        QCOMPARE(contentsOf(folder_ + "/long.vexa").size(), 22 + 768 + 70 * 11440);
+        QCOMPARE(contentsOf(local(folder_ + "/long.vexa")).size(), 22 + 768 + 70 * 11440);
 
         // The entry's own file may be chosen.
         select(k, "own.vexa");
-        savedTo_ = folder_ + "/own.vexa";
+        savedTo_ = local(folder_ + "/own.vexa");
         k.StripClick();
         QCOMPARE(contentsOf(savedTo_).size(), 675750);
 
@@ -199,6 +215,63 @@ private slots:
         QVERIFY(messages.messages().empty());
         QVERIFY(QFile::remove(folder_ + "/long.vexa") && QFile::remove(folder_ + "/own.vexa") &&
                 QFile::remove(folder_ + "/short.vxc"));
+    }
+
+    void namesThatAreNotUtf8AreListedShownAndStripped() {
+        std::filesystem::current_path(latin_.toStdString());
+        KaartSets k(nullptr, chooser());
+        QCOMPARE(k.ListCardSets("/x/caf\xE9.vexa"), 1);
+        QCOMPARE(bytes(k.entryName(1)), QByteArray("Caf\xE9.vexa"));
+        const QString shown = QString("Caf") + QChar::ReplacementCharacter + ".vexa";
+        QCOMPARE(sets(k)->item(1)->text(), shown);
+
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QCOMPARE(field(k, "TypeSet")->text(), QString("Amiga"));
+        QCOMPARE(field(k, "NrCards")->text(), QString("70"));
+        QVERIFY(widget(k, "Strip")->isVisible());
+        QCOMPARE(preview(k).size(), QSize(88, 130));
+        k.hide();
+
+        savedTo_ = latin_ + "/short \xE9t\xE9.vxc";
+        k.StripClick();
+        QCOMPARE(askedFor_, QByteArrayList({"Caf\xE9.vexa"}));
+        QCOMPARE(contentsOf(savedTo_).size(), 675750);
+        QVERIFY(std::filesystem::remove(savedTo_.toStdString()));
+
+        // The save dialog's own answer: the offered name, in the current folder, is the
+        // set's own file, which the copy replaces; nothing else is written.
+        KaartSets withDialog;
+        withDialog.ListCardSets("");
+        withDialog.selectEntry(1);
+        QTimer::singleShot(0, &withDialog, [] {
+            QVERIFY(QApplication::activeModalWidget());
+            QMetaObject::invokeMethod(QApplication::activeModalWidget(), "accept");
+        });
+        const platform::MessageRecorder messages;
+        withDialog.StripClick();
+        QVERIFY(messages.messages().empty());
+        QCOMPARE(contentsOf(latin_ + "/Caf\xE9.vexa").size(), 675750);
+        QCOMPARE(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+    }
+
+    void dialogAnswersMeanTheBytesTheyShow_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("meant");
+        const QString cafe = QString("caf") + QChar::ReplacementCharacter;
+        QTest::newRow("folder and name as offered")
+            << root_.path() + "/" + cafe + "/" + cafe + ".vxc" << local(root_.path()) + "/caf\xE9/caf\xE9.vxc";
+        QTest::newRow("relative to the current folder") << "./" + cafe + ".vxc" << latin_ + "/caf\xE9.vxc";
+        QTest::newRow("a name of its own")
+            << root_.path() + "/" + cafe + "/d\u00e9j\u00e0.vxc" << latin_ + "/d\xC3\xA9j\xC3\xA0.vxc";
+        QTest::newRow("the offered name in another folder")
+            << root_.path() + "/" + cafe + ".vxc" << local(root_.path()) + "/caf\xE9.vxc";
+    }
+    void dialogAnswersMeanTheBytesTheyShow() {
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, meant);
+        std::filesystem::current_path(latin_.toStdString());
+        QCOMPARE(bytes(viewer::localPathOfAnswer(answer, latin_.toStdString(), "caf\xE9.vxc")), meant);
     }
 
     void stripPrefsThatCannotWriteLeavesTheOldFile_data() {
@@ -223,7 +296,7 @@ private slots:
         KaartSets k(nullptr, chooser());
         k.ListCardSets("");
         select(k, "long.vexa");
-        savedTo_ = target;
+        savedTo_ = local(target);
         const platform::MessageRecorder messages;
         {
             const platform::SaveFault fault(static_cast<platform::SaveStep>(step));
@@ -232,7 +305,7 @@ private slots:
         QCOMPARE(messages.messages().size(), size_t(1));
         QCOMPARE(QString::fromStdString(messages.messages()[0].text), message);
         QCOMPARE(QString::fromStdString(messages.messages()[0].caption), QString("System error"));
-        QCOMPARE(contentsOf(target), QByteArray("old set"));
+        QCOMPARE(contentsOf(local(target)), QByteArray("old set"));
         QVERIFY(QDir(folder_).entryList({"old.vxc.*"}, QDir::Files).isEmpty());
         QVERIFY(QFile::remove(target) && QFile::remove(folder_ + "/long.vexa"));
     }
@@ -254,12 +327,12 @@ private slots:
             KaartSets k(nullptr, chooser());
             k.ListCardSets("");
             select(k, "refused.vexa");
-            savedTo_ = folder_ + "/never.vxc";
+            savedTo_ = local(folder_ + "/never.vxc");
             const platform::MessageRecorder messages;
             k.StripClick();
             QCOMPARE(messages.messages().size(), size_t(1));
             QCOMPARE(QString::fromStdString(messages.messages()[0].text), QString(c.message));
-            QVERIFY(!QFile::exists(savedTo_));
+            QVERIFY(!std::filesystem::exists(savedTo_.toStdString()));
         }
         QVERIFY(askedFor_.isEmpty());
         QVERIFY(QFile::remove(folder_ + "/refused.vexa"));

@@ -4,9 +4,13 @@
 #include "viewer_window_tests.h"
 
 void writeSolidSet(const QString& path, std::uint32_t blue) {
+    writeSolidSet(path.toStdString(), blue);
+}
+
+void writeSolidSet(const std::string& path, std::uint32_t blue) {
     std::vector<fixture::Picture> pictures;
     for (int n = 0; n < 57; ++n) pictures.push_back(fixture::solidPicture(solidColourOf(blue, n)));
-    fixture::writeFile(path.toStdString(), fixture::pcPalettedSet(pictures));
+    fixture::writeFile(path, fixture::pcPalettedSet(pictures));
 }
 
 std::uint32_t solidColourOf(std::uint32_t blue, int picture) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 
 #include "platform/message.h"
 #include "set_writer.h"
@@ -41,6 +42,9 @@ private:
     QString startFolder_;
     QTemporaryDir root_;
     QString folder_;  // a.vxc, B.VXC, c.vexa: sets whose picture 0 is blue 0x10, 0x20, 0x30
+    // A folder named "café" in Latin-1, which Qt cannot name, with a.vxc and "Été.vxc"
+    // (0x60, 0x68).
+    std::string latin_;
 
     QRgb firstPictureShown(const ViewerWindow& window) {
         return window.shownStrip().isNull() ? 0 : window.shownStrip().pixel(44, 65) & 0xFFFFFF;
@@ -60,7 +64,13 @@ private slots:
         writeSolidSet(root_.filePath("my cards/cardset.vxc"), 0x40);
         writeSolidSet(root_.filePath("other/Alpha.VXC"), 0x50);
         writeSolidSet(root_.filePath("other/beta.vxc"), 0x58);
+        latin_ = root_.path().toStdString() + "/caf\xE9";
+        QVERIFY(std::filesystem::create_directory(latin_));
+        writeSolidSet(latin_ + "/a.vxc", 0x60);
+        writeSolidSet(latin_ + "/\xC9t\xE9.vxc", 0x68);
     }
+    // QTemporaryDir cannot see these names to remove them.
+    void cleanupTestCase() { std::filesystem::remove_all(latin_); }
     void init() {
         startFolder_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder_));
@@ -69,27 +79,27 @@ private slots:
 
     void startsOnTheSetNamedByItsJoinedArguments() {
         const QString my = root_.filePath("my");
-        ViewerWindow window({my, "cards/cardset.vxc"}, kWorkArea);
+        ViewerWindow window({my.toStdString(), "cards/cardset.vxc"}, kWorkArea);
         QCOMPARE(window.windowTitle(), QString("ShowVXC"));
-        QCOMPARE(window.CurrentSetName(), root_.filePath("my cards/cardset.vxc").toLower());
+        QCOMPARE(bytes(window.CurrentSetName()), root_.filePath("my cards/cardset.vxc").toLower().toUtf8());
         QCOMPARE(firstPictureShown(window), solidColourOf(0x40, 0));
         // The catalog lists the current folder, where that set is not.
         QCOMPARE(window.catalog().entryCount(), 3);
         QCOMPARE(window.CurrentIndex(), 0);
 
-        ViewerWindow inFolder({folder_ + "/b.vxc"}, kWorkArea);
+        ViewerWindow inFolder({(folder_ + "/b.vxc").toStdString()}, kWorkArea);
         QVERIFY(inFolder.shownStrip().isNull());  // no such file: the name differs in case
         QCOMPARE(inFolder.CurrentIndex(), 1);
 
         ViewerWindow noArguments({}, kWorkArea);
         QVERIFY(noArguments.shownStrip().isNull());
-        QCOMPARE(noArguments.CurrentSetName(), QString());
+        QCOMPARE(bytes(noArguments.CurrentSetName()), QByteArray());
         QCOMPARE(noArguments.CurrentIndex(), 0);
     }
 
     void pageKeysStepThroughTheListAndSayWhenItEnds() {
         const platform::MessageRecorder messages;
-        ViewerWindow window({folder_ + "/c.vexa"}, kWorkArea);
+        ViewerWindow window({(folder_ + "/c.vexa").toStdString()}, kWorkArea);
         QCOMPARE(window.CurrentIndex(), 2);
         QTest::keyClick(&window, Qt::Key_PageDown);
         QCOMPARE(window.CurrentIndex(), 2);
@@ -101,7 +111,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_PageUp);
         QCOMPARE(window.CurrentIndex(), 0);
         QCOMPARE(firstPictureShown(window), solidColourOf(0x10, 0));
-        QCOMPARE(window.CurrentSetName(), (folder_ + "/c.vexa").toLower());
+        QCOMPARE(bytes(window.CurrentSetName()), (folder_ + "/c.vexa").toLower().toUtf8());
         QCOMPARE(textsOf(messages.messages()),
                  QStringList({"Sorry: Last cardset in list", "Sorry: First cardset in list"}));
 
@@ -124,25 +134,49 @@ private slots:
     }
 
     void openShowsTheSetAndListsItsFolder() {
-        ViewerWindow window({folder_ + "/a.vxc"}, kWorkArea);
+        ViewerWindow window({(folder_ + "/a.vxc").toStdString()}, kWorkArea);
         window.chooseCardSet = [this] {
             // What the open dialog does: the chosen folder becomes the current folder.
             QDir::setCurrent(root_.filePath("other"));
-            return root_.filePath("other/Alpha.VXC");
+            return root_.filePath("other/Alpha.VXC").toStdString();
         };
         window.Open1Click();
-        QCOMPARE(window.CurrentSetName(), root_.filePath("other/Alpha.VXC").toLower());
+        QCOMPARE(bytes(window.CurrentSetName()), root_.filePath("other/Alpha.VXC").toLower().toUtf8());
         QCOMPARE(window.CurrentIndex(), 0);
         QCOMPARE(firstPictureShown(window), solidColourOf(0x50, 0));
         QCOMPARE(window.catalog().entryCount(), 2);
-        QCOMPARE(window.catalog().entryName(1), QString("beta.vxc"));
+        QCOMPARE(bytes(window.catalog().entryName(1)), QByteArray("beta.vxc"));
         QTest::keyClick(&window, Qt::Key_PageDown);
         QCOMPARE(firstPictureShown(window), solidColourOf(0x58, 0));
 
-        window.chooseCardSet = [] { return QString(); };
+        window.chooseCardSet = [] { return std::string(); };
         window.Open1Click();
         QCOMPARE(window.CurrentIndex(), 1);
-        QCOMPARE(window.CurrentSetName(), root_.filePath("other/Alpha.VXC").toLower());
+        QCOMPARE(bytes(window.CurrentSetName()), root_.filePath("other/Alpha.VXC").toLower().toUtf8());
+    }
+
+    void setsNamedInLatin1AreShownSteppedToAndOpened() {
+        const std::string ete = latin_ + "/\xC9t\xE9.vxc";
+        std::filesystem::current_path(latin_);
+        ViewerWindow started({ete}, kWorkArea);
+        QCOMPARE(firstPictureShown(started), solidColourOf(0x68, 0));
+        QCOMPARE(started.catalog().entryCount(), 2);
+        QCOMPARE(started.CurrentIndex(), 1);
+        QTest::keyClick(&started, Qt::Key_PageUp);
+        QCOMPARE(firstPictureShown(started), solidColourOf(0x60, 0));
+        QTest::keyClick(&started, Qt::Key_PageDown);
+        QCOMPARE(firstPictureShown(started), solidColourOf(0x68, 0));
+
+        QVERIFY(QDir::setCurrent(folder_));
+        ViewerWindow opened({}, kWorkArea);
+        opened.chooseCardSet = [&] {
+            std::filesystem::current_path(latin_);
+            return ete;
+        };
+        opened.Open1Click();
+        QCOMPARE(firstPictureShown(opened), solidColourOf(0x68, 0));
+        QCOMPARE(opened.CurrentIndex(), 1);
+        QCOMPARE(bytes(opened.catalog().entryName(1)), QByteArray("\xC9t\xE9.vxc"));
     }
 
     void theCatalogCommandShowsTheChosenSet() {

@@ -1,10 +1,6 @@
 #include "viewer/window/kaart_sets.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,30 +12,21 @@
 #include "cardset/cardset.h"
 #include "game/opendialog/card_preview.h"
 #include "game/opendialog/folder_listing.h"
+#include "game/opendialog/shown_path.h"
 #include "platform/input_file.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
 #include "viewer/core/catalog_facts.h"
 #include "viewer/core/messages.h"
+#include "viewer/core/set_names.h"
 #include "viewer/core/strip_prefs.h"
+#include "viewer/window/save_path_choice.h"
 
 namespace viewer {
 namespace {
 
-QString chooseSavePathByDialog(QWidget* owner, const QString& suggestedName) {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(QDir::currentPath());
-    dialog.setNameFilter("VEXA (*.VXC *.VEXA *.vxc *.vexa)");
-    dialog.setDefaultSuffix("VXC");
-    dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-}
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+// The bytes of an entry's name, beside the text the list shows.
+constexpr int kLocalNameRole = Qt::UserRole;
 
 QLineEdit* field(QWidget* parent, const char* name, int top) {
     auto* edit = new QLineEdit(parent);
@@ -151,13 +138,16 @@ void KaartSets::createButtons() {
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
-int KaartSets::ListCardSets(const QString& currentSetName) {
+int KaartSets::ListCardSets(const std::string& currentSetName) {
     const QSignalBlocker quiet(sets_);
     sets_->clear();
-    sets_->addItems(game::cardSetFilesIn(QDir::currentPath()));
-    const QString name = QFileInfo(currentSetName).fileName();
+    for (const std::string& entry : game::cardSetFilesIn(".")) {
+        auto* item = new QListWidgetItem(game::shownPath(entry), sets_);
+        item->setData(kLocalNameRole, QByteArray::fromStdString(entry));
+    }
+    const std::string name = fileNamePart(currentSetName);
     for (int position = 0; position < sets_->count(); ++position) {
-        if (sets_->item(position)->text().toLower() == name) {
+        if (lowerCased(entryName(position)) == name) {
             selectEntry(position);
             return position;
         }
@@ -169,9 +159,9 @@ int KaartSets::entryCount() const {
     return sets_->count();
 }
 
-QString KaartSets::entryName(int position) const {
+std::string KaartSets::entryName(int position) const {
     const QListWidgetItem* item = sets_->item(position);
-    return item ? item->text() : QString();
+    return item ? item->data(kLocalNameRole).toByteArray().toStdString() : std::string();
 }
 
 void KaartSets::selectEntry(int position) {
@@ -213,8 +203,8 @@ void KaartSets::BitBtn1Click() {
 
 void KaartSets::showInformation() {
     if (selectedEntry() < 0) return;
-    const QString name = entryName(selectedEntry());
-    const CatalogFacts facts = CatalogFactsOf(cardset::ReadCardSetInfo(localPath(name)));
+    const std::string name = entryName(selectedEntry());
+    const CatalogFacts facts = CatalogFactsOf(cardset::ReadCardSetInfo(name));
     nrCards_->setText(QString::fromStdString(facts.numberOfCards));
     nrColors_->setText(QString::fromStdString(facts.numberOfColours));
     typeSet_->setText(QString::fromStdString(facts.typeOfSet));
@@ -229,16 +219,16 @@ void KaartSets::showInformation() {
 }
 
 void KaartSets::StripClick() {
-    const QString name = entryName(selectedEntry());
-    const auto file = platform::readFileStart(localPath(name), kStripBlockSize);
+    const std::string name = entryName(selectedEntry());
+    const auto file = platform::readFileStart(name, kStripBlockSize);
     const StrippedSet stripped = file ? StripPrefs(*file) : StrippedSet{StripRefusal::NotAmigaSet, {}};
     if (stripped.refusal != StripRefusal::None) {
         showStripRefusal(stripped.refusal);
         return;
     }
-    const QString target = chooseSavePath_(this, name);
-    if (target.isEmpty()) return;
-    switch (platform::saveFileAtomicallyTelling(localPath(target), stripped.bytes)) {
+    const std::string target = chooseSavePath_(this, name);
+    if (target.empty()) return;
+    switch (platform::saveFileAtomicallyTelling(target, stripped.bytes)) {
         case platform::SaveOutcome::NotCreated: platform::showMessage(kErrorOpeningVxc, kSystemErrorCaption); break;
         case platform::SaveOutcome::NotWritten: platform::showMessage(kErrorWritingVxc, kSystemErrorCaption); break;
         case platform::SaveOutcome::Saved: break;

@@ -2,10 +2,11 @@
 // The catalog of the card-set files in the current folder: their names, the facts of the
 // selected one with a preview of its first face, and the shortened copy of an Amiga set
 // that carries more pictures than any program shows. Its list is also the one the main
-// window steps through.
+// window steps through. Names and paths are the file system's bytes (see
+// game/opendialog/shown_path.h).
 #include <QDialog>
-#include <QString>
 #include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -20,17 +21,17 @@ class KaartSets : public QDialog {
 public:
     // Asks where the shortened copy goes, offering `suggestedName` in the current folder;
     // an empty answer cancels.
-    using SaveChooser = std::function<QString(QWidget* owner, const QString& suggestedName)>;
+    using SaveChooser = std::function<std::string(QWidget* owner, const std::string& suggestedName)>;
 
     explicit KaartSets(QWidget* parent = nullptr, SaveChooser chooseSavePath = {});
 
     // Lists the current folder and selects the entry named as the file-name part of
     // `currentSetName` (compared in lower case); returns its position, 0 when none is.
-    int ListCardSets(const QString& currentSetName);
+    int ListCardSets(const std::string& currentSetName);
 
     int entryCount() const;
     // The bare file name at `position`, found in the current folder.
-    QString entryName(int position) const;
+    std::string entryName(int position) const;
     void selectEntry(int position);
     // The selected position, -1 when nothing is selected.
     int selectedEntry() const;

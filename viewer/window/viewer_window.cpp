@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -12,6 +11,7 @@
 #include "platform/message.h"
 #include "platform/qt/wait_cursor.h"
 #include "viewer/core/messages.h"
+#include "viewer/core/set_names.h"
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/strip_view.h"
@@ -26,7 +26,7 @@ using platform::WaitCursor;
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(const QStringList& arguments, int workAreaWidth, QWidget* parent)
+ViewerWindow::ViewerWindow(const std::vector<std::string>& arguments, int workAreaWidth, QWidget* parent)
     : QMainWindow(parent), workAreaWidth_(workAreaWidth), startFolder_(QDir::currentPath()) {
     setObjectName("Main");
     setWindowTitle("ShowVXC");
@@ -67,11 +67,14 @@ void ViewerWindow::createMenus() {
     tabel->setObjectName("Tabel");
 }
 
-void ViewerWindow::FormCreate(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
+void ViewerWindow::FormCreate(const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) {
         // The converter once passed a path with blanks unquoted, as several arguments.
-        const QString joined = arguments.join(' ');
-        CurrentSetName_ = joined.toLower();
+        std::string joined = arguments.front();
+        for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
+            joined += ' ' + *argument;
+        }
+        CurrentSetName_ = lowerCased(joined);
         showSet(joined);
     }
     KaartSets_ = new KaartSets(this);
@@ -82,10 +85,9 @@ const QImage& ViewerWindow::shownStrip() const {
     return Image1_->picture();
 }
 
-void ViewerWindow::showSet(const QString& path) {
+void ViewerWindow::showSet(const std::string& path) {
     const WaitCursor waiting;
-    cardset::SheetLoadResult loaded =
-        cardset::LoadCardStrip(QFile::encodeName(path).toStdString(), workAreaWidth_, kStripColour, false);
+    cardset::SheetLoadResult loaded = cardset::LoadCardStrip(path, workAreaWidth_, kStripColour, false);
     Image1_->setStrip(std::move(loaded.sheet));
 }
 
@@ -128,17 +130,17 @@ void ViewerWindow::TabelClick() {
 }
 
 void ViewerWindow::Open1Click() {
-    const QString path = chooseCardSet();
-    if (path.isEmpty()) return;
-    CurrentSetName_ = path.toLower();
+    const std::string path = chooseCardSet();
+    if (path.empty()) return;
+    CurrentSetName_ = lowerCased(path);
     showSet(path);
     CurrentIndex_ = KaartSets_->ListCardSets(CurrentSetName_);
 }
 
-QString ViewerWindow::chooseByOpenBestand() {
+std::string ViewerWindow::chooseByOpenBestand() {
     // Made at the first use and kept, so it keeps its folder and choice.
     if (!OpenBestand_) OpenBestand_ = new game::OpenBestand(this, game::kViewerOpenBestand);
-    return OpenBestand_->choose() ? OpenBestand_->chosenPath() : QString();
+    return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
 }
 
 void ViewerWindow::About1Click() {

@@ -1,10 +1,12 @@
 #pragma once
 // The viewer's main window: every picture of one card set at once, laid out in a strip as
 // wide as the work area, and the keys that step through the catalog's list of sets.
+// Paths are the file system's bytes (see game/opendialog/shown_path.h).
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace game {
 class OpenBestand;
@@ -21,14 +23,14 @@ class ViewerWindow : public QMainWindow {
 public:
     // `arguments` are the command-line arguments after the program's name; `workAreaWidth`
     // is the width the strip fits.
-    ViewerWindow(const QStringList& arguments, int workAreaWidth, QWidget* parent = nullptr);
+    ViewerWindow(const std::vector<std::string>& arguments, int workAreaWidth, QWidget* parent = nullptr);
     ~ViewerWindow() override;
 
     // The path of a card-set file to open, or empty. The viewer's open dialog unless
     // replaced (tests do); either way the folder it leaves current is listed afterwards.
-    std::function<QString()> chooseCardSet;
+    std::function<std::string()> chooseCardSet;
 
-    const QString& CurrentSetName() const { return CurrentSetName_; }
+    const std::string& CurrentSetName() const { return CurrentSetName_; }
     int CurrentIndex() const { return CurrentIndex_; }
     KaartSets& catalog() { return *KaartSets_; }
     const QImage& shownStrip() const;
@@ -44,13 +46,13 @@ protected:
 
 private:
     void createMenus();
-    void FormCreate(const QStringList& arguments);
-    void showSet(const QString& path);
-    QString chooseByOpenBestand();
+    void FormCreate(const std::vector<std::string>& arguments);
+    void showSet(const std::string& path);
+    std::string chooseByOpenBestand();
 
     int workAreaWidth_;
     QString startFolder_;
-    QString CurrentSetName_;
+    std::string CurrentSetName_;
     int CurrentIndex_ = 0;
     StripView* Image1_ = nullptr;
     KaartSets* KaartSets_ = nullptr;
