@@ -2,8 +2,8 @@
 # The installed game as a player meets it: installed into a fresh prefix, the menu entries
 # and the metainfo valid, started from its menu entry's Exec line with a new HOME, it deals
 # the table with our cards and no message, makes the player's folder with a playlist of the
-# bundled songs, and a second start
-# keeps the player's changed settings.
+# bundled songs, and a second start keeps the player's changed settings. Without a folder of
+# its own it says so, plays from the installed data and saves nothing.
 # Usage: install_e2e.sh BUILD-DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -79,5 +79,34 @@ cp "$player/Vadi.ini" "$work/changed.ini"
 start_game
 no_message_box
 cmp -s "$work/changed.ini" "$player/Vadi.ini" || { echo "the second start replaced the player's Vadi.ini" >&2; exit 1; }
+stop_game
+
+# A file where the player's data belongs: one message, then the installed cards on the table.
+# File > Save settings is refused with the same message and writes nowhere.
+export XDG_DATA_HOME=$work/not-a-folder
+touch "$XDG_DATA_HOME"
+message_box() {
+  timeout 20 xdotool search --sync --onlyvisible --name 'System error' | head -n 1
+}
+(cd "$HOME" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
+  exec faketime -f '2001-09-09 01:46:40' $exec_line >/dev/null 2>&1) &
+game=$!
+box=$(message_box)
+xdotool windowfocus "$box"
+xdotool key Return
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "VEXA's Klondike" | head -n 1)
+sleep 1
+no_message_box
+jack_on_table
+before=$(ls -A "$HOME" "$prefix/share/vadi95" | md5sum)
+# File, then Save settings, with the mouse.
+xdotool mousemove --window "$window" 20 8 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 74 51 click 1
+box=$(message_box || true)
+[ -n "$box" ] || { echo "Save settings was not refused" >&2; exit 1; }
+xdotool windowfocus "$box"
+xdotool key Return
+[ "$(ls -A "$HOME" "$prefix/share/vadi95" | md5sum)" = "$before" ] || { echo "a save wrote a file" >&2; exit 1; }
 stop_game
 echo "1 passed, 0 failed"
