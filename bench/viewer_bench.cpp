@@ -94,7 +94,7 @@ void BM_PageDownThroughTheFolder(benchmark::State& state) {
         const auto& catalog = window.catalog();
         double pass = 0;
         for (int i = 1; i < kSets; ++i) {
-            const std::string name = catalog.entryName(i).toStdString();
+            const std::string name = catalog.entryName(i);
             double start = threadSeconds();
             {
                 auto strip = cardset::LoadCardStrip(name, kWorkArea, kStripColour, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,9 @@ public:
 
     // Reads up to `count` bytes from `offset` into `destination`; returns how many arrived.
     std::size_t readAt(std::uint64_t offset, std::size_t count, std::uint8_t* destination) const;
+
+    // Hands the open descriptor to a caller that closes it; this file is closed afterwards.
+    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     InputFile(int descriptor, std::uint64_t length) : descriptor_(descriptor), length_(length) {}

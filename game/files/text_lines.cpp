@@ -1,23 +1,21 @@
 #include "game/files/text_lines.h"
 
+#include <algorithm>
+
 #include "platform/input_file.h"
 
 namespace game {
 
-std::vector<std::string> textLines(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::string> textLines(const std::vector<std::uint8_t>& bytes, std::size_t mostLines) {
     std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c != '\r' && c != '\n') {
-            current += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        lines.push_back(std::move(current));
-        current.clear();
+    auto at = bytes.begin();
+    while (at != bytes.end() && lines.size() < mostLines) {
+        const auto end = std::find_if(at, bytes.end(), [](std::uint8_t c) { return c == '\r' || c == '\n'; });
+        lines.emplace_back(at, end);
+        if (end == bytes.end()) break;
+        at = end + 1;
+        if (*end == '\r' && at != bytes.end() && *at == '\n') ++at;
     }
-    if (!current.empty()) lines.push_back(std::move(current));
     return lines;
 }
 
@@ -31,16 +29,28 @@ std::vector<std::uint8_t> crLfLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path, std::size_t limit) {
+std::optional<TextFile> readTextFile(const std::string& path, std::size_t byteLimit, std::size_t lineLimit) {
     const auto file = platform::InputFile::open(path);
     if (!file) return std::nullopt;
-    const bool cut = file->length() > limit;
-    std::vector<std::uint8_t> bytes(cut ? limit : static_cast<std::size_t>(file->length()));
+    const bool cutBytes = file->length() > byteLimit;
+    std::vector<std::uint8_t> bytes(cutBytes ? byteLimit : static_cast<std::size_t>(file->length()));
     bytes.resize(file->readAt(0, bytes.size(), bytes.data()));
-    auto lines = textLines(bytes);
-    // The line the limit cut through is dropped rather than kept in part.
-    if (cut && !lines.empty() && bytes.back() != '\n' && bytes.back() != '\r') lines.pop_back();
-    return lines;
+    // One line more than the bound tells whether the file went on.
+    auto lines = textLines(bytes, lineLimit + 1);
+    if (lines.size() > lineLimit) {
+        lines.pop_back();
+        return TextFile{std::move(lines), true};
+    }
+    // The line the byte bound cut through is dropped rather than kept in part.
+    if (cutBytes && !lines.empty() && bytes.back() != '\n' && bytes.back() != '\r') lines.pop_back();
+    return TextFile{std::move(lines), cutBytes};
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path, std::size_t limit) {
+    // No file holds more lines than bytes.
+    auto read = readTextFile(path, limit, limit);
+    if (!read) return std::nullopt;
+    return std::move(read->lines);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/window/music_control.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
@@ -11,8 +12,9 @@ namespace {
 
 constexpr int kMp3EndPollMs = 500;
 
+// Shown as well as the locale allows; the path itself keeps its bytes.
 QString songName(const std::string& path) {
-    return QFileInfo(QString::fromLocal8Bit(path)).completeBaseName();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).completeBaseName();
 }
 
 bool songFileExists(const std::string& path) {
@@ -31,11 +33,9 @@ MusicControl::MusicControl(engine::SettingsRecord& settings, View view, std::str
     : settings_(settings),
       view_(std::move(view)),
       MediaPlayer1(
-          std::move(soundFont),
-          [this](std::function<void()> notice) {
-              QMetaObject::invokeMethod(this, std::move(notice), Qt::QueuedConnection);
-          },
-          [this] { MediaPlayer1Notify(); }) {
+          std::move(soundFont), [this](std::function<void()> notice) { postToWindowThread(std::move(notice)); },
+          [this] { MediaPlayer1Notify(); }),
+      loader_([this](std::function<void()> loaded) { postToWindowThread(std::move(loaded)); }) {
     mp3EndPoll_.setInterval(kMp3EndPollMs);
     connect(&mp3EndPoll_, &QTimer::timeout, this, [this] { pollMp3(); });
 }
@@ -49,6 +49,11 @@ MusicControl::~MusicControl() {
         MPEGPlayer1.Close();
     }
     MPEGPlayer1.Deinit();
+}
+
+// Safe from any thread; what is still on its way when this goes is dropped with it.
+void MusicControl::postToWindowThread(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 void MusicControl::ReadPlaylist(const StartupFolder& folder) {
@@ -94,7 +99,14 @@ void MusicControl::PlayCurrentSong() {
 void MusicControl::playMp3(const std::string& path) {
     MPEGPlayer1.SetStreamName(path);
     settings_.setMusicState('2');
-    if (MPEGPlayer1.Open() && MPEGPlayer1.Play()) {
+    loader_.request([this, path]() -> platform::SongLoader::Loaded {
+        auto song = platform::Mp3Player::Load(path);
+        return [this, song] { mp3Loaded(song); };
+    });
+}
+
+void MusicControl::mp3Loaded(std::shared_ptr<platform::LoadedSong> song) {
+    if (MPEGPlayer1.Open(std::move(song)) && MPEGPlayer1.Play()) {
         mp3EndPoll_.start();
         return;
     }
@@ -106,7 +118,14 @@ void MusicControl::playMp3(const std::string& path) {
 void MusicControl::playMidi(const std::string& path) {
     settings_.setMusicState('1');
     MediaPlayer1.FileName = path;
-    if (!MediaPlayer1.Open()) {
+    loader_.request([this, path, soundFont = MediaPlayer1.soundFont()]() -> platform::SongLoader::Loaded {
+        auto song = platform::MidiPlayer::Load(soundFont, path);
+        return [this, song] { midiLoaded(song); };
+    });
+}
+
+void MusicControl::midiLoaded(platform::MidiSong song) {
+    if (!MediaPlayer1.Open(std::move(song))) {
         platform::showMessage(messages::midiOpenFailed(MediaPlayer1.Error(), MediaPlayer1.ErrorMessage()),
                               messages::kProgramCaption);
         musicOff();
@@ -119,20 +138,24 @@ void MusicControl::playMidi(const std::string& path) {
 }
 
 void MusicControl::musicOff() {
+    loader_.cancel();
     settings_.setMusicState('0');
     view_.showSong(QString());
     view_.musicStateChanged();
 }
 
+// A song still loading has not started to play, so no notice of its cut-off will come for
+// SuppressNotify to swallow.
 void MusicControl::StopActivePlayer() {
     if (settings_.MusicState() == '1') {
         MediaPlayer1.Stop();
         MediaPlayer1.Close();
-        SuppressNotify = true;
+        if (!loader_.busy()) SuppressNotify = true;
     } else {
         MPEGPlayer1.Stop();
         MPEGPlayer1.Close();
     }
+    loader_.cancel();
 }
 
 // Music off stops the MIDI song without SuppressNotify: the state is '0' when the notice of

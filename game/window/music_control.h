@@ -1,8 +1,9 @@
 #pragma once
 // Background music: the playlist played from top to bottom and round again, one song at a
 // time by the MIDI player or the MP3 player, chosen by the song's name. Owns both players,
-// the playlist and the song counter; MusicState lives in the options record. Every song
-// end reaches it on the window thread.
+// the playlist and the song counter; MusicState lives in the options record. Songs load on a
+// thread of their own and start when they are ready; every song end reaches this on the
+// window thread.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "game/files/startup_folder.h"
 #include "platform/audio/midi_player.h"
 #include "platform/audio/mp3_player.h"
+#include "platform/audio/song_loader.h"
 
 namespace game {
 
@@ -24,7 +26,7 @@ public:
     };
 
     MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont = platform::kGeneralMidiSoundFont);
-    // Stops the song and shuts the MP3 player down.
+    // Stops the song, shuts the MP3 player down and waits for a song still loading.
     ~MusicControl() override;
 
     // Start-up: the playlist of the start folder; without one, or with an empty one, the
@@ -35,8 +37,12 @@ public:
     void startSoon();
 
     bool musicOn() const { return settings_.MusicState() != '0'; }
+    // The current song is named in the menu and the status bar but not playing yet.
+    bool songLoading() const { return loader_.busy(); }
     const Playlist& playlist() const { return Playlist_; }
 
+    // Names the song at once and starts it once it has loaded; a failure to load says so
+    // then and turns the music off.
     void PlayCurrentSong();
     void StopActivePlayer();
     void Musicon1Click();
@@ -54,9 +60,12 @@ private:
     void checkMp3Library();
     void playMp3(const std::string& path);
     void playMidi(const std::string& path);
+    void mp3Loaded(std::shared_ptr<platform::LoadedSong> song);
+    void midiLoaded(platform::MidiSong song);
     void musicOff();
     void advance();
     void pollMp3();
+    void postToWindowThread(std::function<void()> work);
 
     engine::SettingsRecord& settings_;
     View view_;
@@ -65,6 +74,8 @@ private:
     platform::Mp3Player MPEGPlayer1;
     bool mp3LibraryChecked_ = false;
     QTimer mp3EndPoll_;
+    // Last, so that it is gone, and its thread with it, before the players.
+    platform::SongLoader loader_;
 };
 
 }  // namespace game

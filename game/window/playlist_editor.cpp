@@ -10,6 +10,19 @@ namespace {
 
 constexpr int kButtonLeft = 360;
 constexpr QSize kButtonSize(65, 25);
+constexpr int kPathRole = Qt::UserRole;
+
+// A row shows its path as well as the locale allows and keeps the path's own bytes, which
+// need not be text in any encoding.
+QListWidgetItem* songRow(const QByteArray& path) {
+    auto* row = new QListWidgetItem(QFile::decodeName(path));
+    row->setData(kPathRole, path);
+    return row;
+}
+
+QListWidgetItem* chosenSongRow(const QString& file) {
+    return songRow(QFile::encodeName(file));
+}
 
 }  // namespace
 
@@ -74,7 +87,7 @@ QPushButton* midi1::addButton(const char* name, const QString& caption, int top,
 
 bool midi1::edit(const Playlist& playlist) {
     ListBox1->clear();
-    for (const std::string& song : playlist) ListBox1->addItem(QFile::decodeName(QByteArray::fromStdString(song)));
+    for (const std::string& song : playlist) ListBox1->addItem(songRow(QByteArray::fromStdString(song)));
     ListBox1->setCurrentRow(-1);
     return exec() == QDialog::Accepted;
 }
@@ -82,13 +95,13 @@ bool midi1::edit(const Playlist& playlist) {
 Playlist midi1::entries() const {
     Playlist result;
     for (int row = 0; row < ListBox1->count(); ++row) {
-        result.push_back(QFile::encodeName(ListBox1->item(row)->text()).toStdString());
+        result.push_back(ListBox1->item(row)->data(kPathRole).toByteArray().toStdString());
     }
     return result;
 }
 
 void midi1::addClick() {
-    ListBox1->addItems(chooseSongs());
+    for (const QString& file : chooseSongs()) ListBox1->addItem(chosenSongRow(file));
 }
 
 // Each file goes in above the selected entry, which moves down and stays selected: the
@@ -98,7 +111,7 @@ void midi1::InsertClick() {
     const QStringList chosen = chooseSongs();
     for (int i = 0; i < chosen.size(); ++i) {
         const int selected = ListBox1->currentRow();
-        ListBox1->insertItem(selected - i, chosen[i]);
+        ListBox1->insertItem(selected - i, chosenSongRow(chosen[i]));
         ListBox1->setCurrentRow(selected + 1);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The opened sound device, shared by the sound effects and the songs: opened by the first
-// player that needs it and closed when the last one lets go. Window thread only.
+// player that needs it and closed when the last one lets go. Songs load on a thread of their
+// own while the effects play on the window's, so both happen under one lock.
 #include <memory>
 
 #include "platform/audio/mixer_library.h"
@@ -11,7 +12,6 @@ class AudioDevice {
 public:
     // The open device, or null when the mixer cannot be loaded or the device not opened.
     static std::shared_ptr<AudioDevice> open();
-    ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -19,6 +19,7 @@ public:
 
 private:
     explicit AudioDevice(const MixerLibrary& mixer) : mixer_(mixer) {}
+    ~AudioDevice();
 
     const MixerLibrary& mixer_;
 };

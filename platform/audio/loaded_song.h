@@ -1,5 +1,6 @@
 #pragma once
 // A song file loaded into the mixer for one of the song players; cut off and freed with it.
+// Loaded on any thread; played, cut off and freed on the window thread.
 #include <memory>
 
 #include "platform/audio/audio_device.h"
@@ -12,7 +13,7 @@ struct LoadedSong {
     LoadedSong(const LoadedSong&) = delete;
     LoadedSong& operator=(const LoadedSong&) = delete;
     ~LoadedSong() {
-        haltMusic(device->mixer());
+        haltMusicOf(device->mixer(), music);
         device->mixer().FreeMusic(music);
     }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/loaded_song.h"
+#include "platform/audio/song_file.h"
 #include "platform/input_file.h"
 
 namespace platform {
@@ -21,11 +22,15 @@ constexpr std::array<const char*, 8> kErrorTexts = {
 };
 
 // A standard MIDI file, or one wrapped in a RIFF "RMID" form.
-bool looksLikeMidi(const std::string& path) {
-    const auto start = readFileStart(path, 12);
-    if (!start) return false;
-    const std::string head(start->begin(), start->end());
+bool looksLikeMidi(const InputFile& file) {
+    std::array<std::uint8_t, 12> start{};
+    const std::size_t got = file.readAt(0, start.size(), start.data());
+    const std::string head(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(got));
     return head.starts_with("MThd") || (head.size() == 12 && head.starts_with("RIFF") && head.substr(8) == "RMID");
+}
+
+MidiSong failed(MidiError error) {
+    return MidiSong{nullptr, error};
 }
 
 }  // namespace
@@ -46,25 +51,35 @@ std::string MidiPlayer::ErrorMessage() const {
     return kErrorTexts[static_cast<std::size_t>(error_)];
 }
 
-bool MidiPlayer::Open() {
-    Close();
-    error_ = MidiError::None;
-    if (!mixerLibrary()) return fail(MidiError::NoSynthesizer);
+MidiSong MidiPlayer::Load(const std::string& soundFont, const std::string& path) {
+    if (!mixerLibrary()) return failed(MidiError::NoSynthesizer);
     auto device = AudioDevice::open();
-    if (!device) return fail(MidiError::NoSoundDevice);
+    if (!device) return failed(MidiError::NoSoundDevice);
     const MixerLibrary& mixer = device->mixer();
     if ((mixer.Init(MIX_INIT_MID) & MIX_INIT_MID) == 0 || !mixer.HasMusicDecoder("FLUIDSYNTH")) {
-        return fail(MidiError::NoSynthesizer);
+        return failed(MidiError::NoSynthesizer);
     }
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(soundFont_, ignored)) return fail(MidiError::NoSoundFont);
-    if (!readFileStart(FileName, 1)) return fail(MidiError::Unreadable);
-    if (!looksLikeMidi(FileName)) return fail(MidiError::NotMidi);
-    mixer.SetSoundFonts(soundFont_.c_str());
-    Mix_Music* music = mixer.LoadMUSType_RW(mixer.RWFromFile(FileName.c_str(), "rb"), MUS_MID, 1);
-    if (!music) return fail(MidiError::NotMidi);
-    song_ = std::make_unique<LoadedSong>(std::move(device), music);
-    return true;
+    if (!std::filesystem::is_regular_file(soundFont, ignored)) return failed(MidiError::NoSoundFont);
+    auto file = InputFile::open(path);
+    if (!file || file->length() > kLargestMidiFile) return failed(MidiError::Unreadable);
+    if (!looksLikeMidi(*file)) return failed(MidiError::NotMidi);
+    mixer.SetSoundFonts(soundFont.c_str());
+    Mix_Music* music = loadSongFile(mixer, std::move(*file), MUS_MID);
+    if (!music) return failed(MidiError::NotMidi);
+    return MidiSong{std::make_shared<LoadedSong>(std::move(device), music), MidiError::None};
+}
+
+bool MidiPlayer::Open() {
+    Close();
+    return Open(Load(soundFont_, FileName));
+}
+
+bool MidiPlayer::Open(MidiSong loaded) {
+    Close();
+    error_ = loaded.error;
+    song_ = std::move(loaded.song);
+    return song_ != nullptr;
 }
 
 bool MidiPlayer::Play() {
@@ -77,7 +92,7 @@ bool MidiPlayer::Play() {
 }
 
 void MidiPlayer::Stop() {
-    if (song_) haltMusic(song_->mixer());
+    if (song_) haltMusicOf(song_->mixer(), song_->music);
 }
 
 void MidiPlayer::Close() {

@@ -2,7 +2,9 @@
 // Plays standard MIDI files through SDL2_mixer's FluidSynth synthesiser with a General MIDI
 // sound font. Open, play, stop and close; every play ends with exactly one notification on
 // the window thread, whether the song ran to its end or was cut off by Stop or Close.
-// Window thread only.
+// Loading a song may take a while and runs on any thread (Load); the rest is window thread
+// only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,10 @@ struct LoadedSong;
 // The sound font Debian's timgm6mb-soundfont installs.
 inline constexpr const char* kGeneralMidiSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// Real MIDI songs are a few hundred kilobytes; the synthesiser reads the whole file and
+// keeps several times its size, so a larger file is refused as unreadable.
+inline constexpr std::uint64_t kLargestMidiFile = 4 << 20;
+
 // The player's error numbers, one per cause; their texts come with ErrorMessage().
 enum class MidiError {
     None = 0,
@@ -28,6 +34,12 @@ enum class MidiError {
     PlayRefused = 7,
 };
 
+// A song loaded for the player, or the error that kept it from loading.
+struct MidiSong {
+    std::shared_ptr<LoadedSong> song;
+    MidiError error = MidiError::None;
+};
+
 class MidiPlayer {
 public:
     MidiPlayer(std::string soundFont, PostToWindowThread post, std::function<void()> notify);
@@ -35,10 +47,15 @@ public:
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
 
+    // Loads the file at `path` on any thread, touching no player.
+    static MidiSong Load(const std::string& soundFont, const std::string& path);
+
     std::string FileName;
 
-    // Loads FileName; false with Error() and ErrorMessage() set when it cannot be played.
+    // Loads FileName and opens it, on the window thread.
     bool Open();
+    // Takes a song that Load gave; false with Error() and ErrorMessage() set when it failed.
+    bool Open(MidiSong loaded);
     // Starts the opened song and returns at once; false with Error() set.
     bool Play();
     void Stop();
@@ -46,6 +63,7 @@ public:
 
     int Error() const { return static_cast<int>(error_); }
     std::string ErrorMessage() const;
+    const std::string& soundFont() const { return soundFont_; }
 
 private:
     bool fail(MidiError error);
@@ -53,7 +71,7 @@ private:
     std::string soundFont_;
     PostToWindowThread post_;
     std::function<void()> notify_;
-    std::unique_ptr<LoadedSong> song_;
+    std::shared_ptr<LoadedSong> song_;
     MidiError error_ = MidiError::None;
 };
 

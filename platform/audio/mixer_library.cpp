@@ -20,7 +20,8 @@ bool load(MixerLibrary& mixer) {
     return resolve(library, "SDL_InitSubSystem", mixer.InitSubSystem) &&
            resolve(library, "SDL_QuitSubSystem", mixer.QuitSubSystem) &&
            resolve(library, "SDL_SetHint", mixer.SetHint) && resolve(library, "SDL_RWFromFile", mixer.RWFromFile) &&
-           resolve(library, "Mix_OpenAudio", mixer.OpenAudio) && resolve(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+           resolve(library, "SDL_RWFromFP", mixer.RWFromFP) && resolve(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+           resolve(library, "Mix_CloseAudio", mixer.CloseAudio) &&
            resolve(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && resolve(library, "Mix_FreeChunk", mixer.FreeChunk) &&
            resolve(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
            resolve(library, "Mix_HaltChannel", mixer.HaltChannel) && resolve(library, "Mix_Init", mixer.Init) &&

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
 namespace platform {
 
 struct MixerLibrary {
@@ -12,6 +14,7 @@ struct MixerLibrary {
     void (*QuitSubSystem)(Uint32);
     SDL_bool (*SetHint)(const char*, const char*);
     SDL_RWops* (*RWFromFile)(const char*, const char*);
+    SDL_RWops* (*RWFromFP)(FILE*, SDL_bool);
     int (*OpenAudio)(int, Uint16, int, int);
     void (*CloseAudio)();
     Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);

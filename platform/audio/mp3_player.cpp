@@ -1,8 +1,18 @@
 #include "platform/audio/mp3_player.h"
 
 #include "platform/audio/loaded_song.h"
+#include "platform/audio/song_file.h"
+#include "platform/input_file.h"
 
 namespace platform {
+namespace {
+
+bool mixerDecodesMp3() {
+    const MixerLibrary* mixer = mixerLibrary();
+    return mixer && (mixer->Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
+}
+
+}  // namespace
 
 Mp3Player::Mp3Player() = default;
 
@@ -11,8 +21,17 @@ Mp3Player::~Mp3Player() {
 }
 
 bool Mp3Player::Init() {
-    const MixerLibrary* mixer = mixerLibrary();
-    return mixer && (mixer->Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
+    return mixerDecodesMp3();
+}
+
+std::shared_ptr<LoadedSong> Mp3Player::Load(const std::string& path) {
+    auto device = mixerDecodesMp3() ? AudioDevice::open() : nullptr;
+    if (!device) return nullptr;
+    auto file = InputFile::open(path);
+    if (!file) return nullptr;
+    Mix_Music* music = loadSongFile(device->mixer(), std::move(*file), MUS_MP3);
+    if (!music) return nullptr;
+    return std::make_shared<LoadedSong>(std::move(device), music);
 }
 
 void Mp3Player::SetStreamName(const std::string& path) {
@@ -22,13 +41,13 @@ void Mp3Player::SetStreamName(const std::string& path) {
 
 bool Mp3Player::Open() {
     Close();
-    auto device = Init() ? AudioDevice::open() : nullptr;
-    if (!device) return false;
-    const MixerLibrary& mixer = device->mixer();
-    Mix_Music* music = mixer.LoadMUSType_RW(mixer.RWFromFile(path_.c_str(), "rb"), MUS_MP3, 1);
-    if (!music) return false;
-    song_ = std::make_unique<LoadedSong>(std::move(device), music);
-    return true;
+    return Open(Load(path_));
+}
+
+bool Mp3Player::Open(std::shared_ptr<LoadedSong> song) {
+    Close();
+    song_ = std::move(song);
+    return song_ != nullptr;
 }
 
 bool Mp3Player::Play() {
@@ -44,7 +63,7 @@ bool Mp3Player::Play() {
 
 void Mp3Player::Stop() {
     playedToEnd_.reset();
-    if (song_) haltMusic(song_->mixer());
+    if (song_) haltMusicOf(song_->mixer(), song_->music);
 }
 
 void Mp3Player::Close() {

@@ -18,6 +18,10 @@ bool playMusic(const MixerLibrary& mixer, Mix_Music* music, PlayEnded ended);
 // Cuts off the play in progress, if any.
 void haltMusic(const MixerLibrary& mixer);
 
+// Cuts off the play in progress only when it is a play of `music`: a song that was loaded
+// but never played leaves the one that plays alone.
+void haltMusicOf(const MixerLibrary& mixer, Mix_Music* music);
+
 // The mixer's finished hook.
 void musicFinished();
 

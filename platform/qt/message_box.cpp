@@ -14,6 +14,13 @@ void installMessageBox() {
                         QString::fromStdString(message.text), QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     });
+    setQuestionSink([](const Message& question) {
+        QMessageBox box(QMessageBox::Question, QString::fromStdString(question.caption),
+                        QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    });
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/files/high_score_file.h"
+#include "game/files/playlist_file.h"
 #include "game/files/settings_file.h"
 #include "platform/message.h"
 #include "platform/save_fault.h"
@@ -174,7 +175,8 @@ TEST_F(PlayFolderTest, WithoutAPlayersFolderTheGamePlaysFromTheInstalledDataAndS
         const auto confirmation = table.ConfirmName("ANN");
         EXPECT_FALSE(game::SaveSettings(engine::SettingsRecord{}, folder));
         EXPECT_FALSE(game::SaveHighScores(table, confirmation, folder));
-        EXPECT_EQ(texts(messages), std::vector<std::string>(3, why));
+        EXPECT_FALSE(game::SavePlaylist({"song.mid"}, folder));
+        EXPECT_EQ(texts(messages), std::vector<std::string>(4, why));
         EXPECT_EQ(readText(installed_ / "Vadi.ini"), "first settings");
         EXPECT_FALSE(fs::exists(installed_ / "Highscore.ini"));
         EXPECT_TRUE(fs::is_empty(started_));

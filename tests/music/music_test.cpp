@@ -1,12 +1,22 @@
 // The music as the player meets it: the song order, the failures and their messages, the
 // Music menu and the playlist editor, on real songs played by the real players.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "game/window/main_window.h"
 #include "game/window/music_control.h"
@@ -45,6 +55,51 @@ game::Playlist entries(QStringList paths) {
     return result;
 }
 
+// A named pipe that no writer opens. A reader still waiting on it after 20 s, or when the
+// pipe goes, is let go by a writer that comes and closes at once, so that a player that
+// waits fails its test instead of hanging the run.
+class NamedPipe {
+public:
+    explicit NamedPipe(const QString& path) : path_(QFile::encodeName(path)) {
+        ::mkfifo(path_.constData(), 0600);
+        watchdog_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!going_.wait_for(lock, std::chrono::seconds(20), [this] { return leaving_; })) {
+                waitedOn_ = letReaderGo();
+            }
+        });
+    }
+    ~NamedPipe() {
+        {
+            const std::lock_guard lock(mutex_);
+            leaving_ = true;
+        }
+        going_.notify_one();
+        watchdog_.join();
+        letReaderGo();
+    }
+    bool waitedOn() {
+        const std::lock_guard lock(mutex_);
+        return waitedOn_;
+    }
+
+private:
+    // A writer can open the pipe without waiting only while a reader has it open.
+    bool letReaderGo() const {
+        const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) return false;
+        ::close(writer);
+        return true;
+    }
+
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable going_;
+    bool leaving_ = false;
+    bool waitedOn_ = false;
+    std::thread watchdog_;
+};
+
 QStringList rows(const QListWidget& list) {
     QStringList result;
     for (int row = 0; row < list.count(); ++row) result << list.item(row)->text();
@@ -82,6 +137,8 @@ private slots:
     }
     void cleanup() {
         QDir::setCurrent(previous_);
+        // Byte by byte: Qt cannot name a file whose name is not text in the locale.
+        std::filesystem::remove_all(QFile::encodeName(folder_->path()).toStdString());
         folder_.reset();
     }
 
@@ -107,6 +164,7 @@ private slots:
     void aMidiSongCutOffByNextSkipsNoSecondSong() {
         Music music;
         music.control.usePlaylist(entries({song("a.mid"), song("b.mid"), song("c.mid")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!music.control.songLoading(), 10000);
         music.control.Nextsong1Click();
         QCOMPARE(music.control.CurrentSong, 1);
         QTest::qWait(600);
@@ -114,6 +172,36 @@ private slots:
         QCOMPARE(music.started, 2);
         QVERIFY(!music.control.SuppressNotify);
         QCOMPARE(music.settings.MusicState(), '1');
+    }
+
+    // No play was cut off, so no notice comes for SuppressNotify to swallow: the end of the
+    // song that does play moves the music on.
+    void aSongSkippedWhileItLoadsLeavesTheNextEndToMoveOn() {
+        Music music;
+        music.control.usePlaylist(entries({song("a.mid"), song("b.mid")}), 0);
+        QVERIFY(music.control.songLoading());
+        music.control.Nextsong1Click();
+        QVERIFY(!music.control.SuppressNotify);
+        QTRY_COMPARE_WITH_TIMEOUT(music.control.CurrentSong, 0, 15000);
+        QCOMPARE(music.started, 3);
+        QCOMPARE(music.settings.MusicState(), '1');
+    }
+
+    // PlayCurrentSong names the song and returns; the song loads while the window goes on,
+    // and a failure to load says so when it comes.
+    void theSongIsNamedAtOnceAndLoadsWhileTheWindowGoesOn() {
+        writeText("words.mid", "some words, no music");
+        Music music;
+        platform::MessageRecorder recorder;
+        music.control.usePlaylist(entries({file("words.mid")}), 0);
+        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.panel, QString("words"));
+        QVERIFY(music.control.songLoading());
+        QVERIFY(recorder.messages().empty());
+        QTRY_COMPARE_WITH_TIMEOUT(texts(recorder),
+                                  QStringList{"VEXA's Klondike: Error 5: The file is not a MIDI file."}, 10000);
+        QVERIFY(!music.control.songLoading());
+        QCOMPARE(music.settings.MusicState(), '0');
     }
 
     void nextAndPreviousWrapAndDoNothingWithMusicOff() {
@@ -151,6 +239,12 @@ private slots:
                                      << "System error: Error playing mp3 file !!";
         QTest::newRow("wave as MIDI") << "sound.wav"
                                       << "VEXA's Klondike: Error 5: The file is not a MIDI file.";
+        QTest::newRow("named pipe as MIDI") << "pipe.mid"
+                                            << "VEXA's Klondike: Error 4: The file cannot be read.";
+        QTest::newRow("named pipe as MP3") << "pipe.mp3"
+                                           << "System error: Error playing mp3 file !!";
+        QTest::newRow("1 GB with a MIDI header") << "huge.mid"
+                                                 << "VEXA's Klondike: Error 4: The file cannot be read.";
     }
     void aSongThatCannotPlayTurnsTheMusicOffWithItsMessage() {
         QFETCH(QString, name);
@@ -158,10 +252,15 @@ private slots:
         writeText("words.mid", "some words, no music");
         writeText("words.mp3", "some words, no music");
         writeText("sound.wav", "RIFF\x24\0\0\0WAVEfmt ");
+        writeText("huge.mid", "MThd\0\0\0\x06\0\0\0\x01\0\x60");
+        QVERIFY(QFile::resize(file("huge.mid"), qint64(1) << 30));
         Music music;
+        std::optional<NamedPipe> pipe;
+        if (name.startsWith("pipe")) pipe.emplace(file(name));
         platform::MessageRecorder recorder;
         music.control.usePlaylist(entries({song("a.mid"), name.isEmpty() ? QString() : file(name)}), 1);
-        QCOMPARE(texts(recorder), QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(texts(recorder), QStringList{message}, 15000);
+        if (pipe) QVERIFY2(!pipe->waitedOn(), "the player waited for a writer to the pipe");
         QCOMPARE(music.settings.MusicState(), '0');
         QCOMPARE(music.panel, QString());
         QCOMPARE(music.control.CurrentSong, 1);
@@ -282,6 +381,30 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("two.mid\r\n"));
         QCOMPARE(window.music().playlist(), entries({"one.mid", "two.mid"}));
+    }
+
+    // Music > Music playlist > Save, then OK, on a song whose name is Latin-1: the file keeps
+    // the path's bytes and the song plays.
+    void aSongPathThatIsNoTextKeepsItsBytesThroughTheEditorAndPlays() {
+        const QByteArray path = QFile::encodeName(folder_->path()) + "/caf\xE9 m\xFCsic.mid";
+        std::filesystem::copy_file((kChime + "/chime.mid").toStdString(), path.toStdString());
+        writeText("Playlist.ini", path + "\r\n");
+        game::MainWindow window;
+        QTimer::singleShot(0, &window, [&] {
+            game::midi1& editor = window.playlistEditor();
+            QCOMPARE(editor.list()->item(0)->text(), QFile::decodeName(path));
+            editor.SaveClick();
+            editor.BitBtn6Click();
+        });
+        platform::MessageRecorder recorder;
+        window.Midiplaylist1Click();
+        QFile saved(file("Playlist.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), path + "\r\n");
+        QCOMPARE(window.music().playlist(), game::Playlist{path.toStdString()});
+        QTRY_VERIFY_WITH_TIMEOUT(!window.music().songLoading(), 10000);
+        QCOMPARE(texts(recorder), QStringList());
+        QCOMPARE(window.model().settings.MusicState(), '1');
     }
 
     void aSaveThatFailsSaysSoAndKeepsTheDialog() {

@@ -26,4 +26,24 @@ TEST(MessageRecorder, NestedRecorderRestoresTheOuterOne) {
     EXPECT_EQ(outer.messages()[0].text, "outer");
 }
 
+TEST(MessageRecorder, RecordsQuestionsApartAndAnswersNoUnlessTold) {
+    platform::MessageRecorder recorder;
+    EXPECT_FALSE(platform::askQuestion("Replace it ?", "Music Playlist"));
+    recorder.answerQuestions(true);
+    EXPECT_TRUE(platform::askQuestion("Really ?", "Music Playlist"));
+    ASSERT_EQ(recorder.questions().size(), 2u);
+    EXPECT_EQ(recorder.questions()[1].text, "Really ?");
+    EXPECT_EQ(recorder.questions()[1].caption, "Music Playlist");
+    EXPECT_TRUE(recorder.messages().empty());
+}
+
+// Once the recorder that answered Yes is gone, nobody is left to ask.
+TEST(Question, WithNobodyToAskTheAnswerIsNo) {
+    {
+        platform::MessageRecorder recorder;
+        recorder.answerQuestions(true);
+    }
+    EXPECT_FALSE(platform::askQuestion("Replace it ?", "Music Playlist"));
+}
+
 }  // namespace

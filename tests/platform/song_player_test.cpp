@@ -1,6 +1,9 @@
 // The two song players on SDL's disk driver, which writes what would have been heard to a
-// file: a real MIDI file and a real MP3 file must sound and end exactly once.
+// file: a real MIDI file and a real MP3 file must sound and end exactly once. Files that are
+// no songs are refused without waiting, and songs load on the loader's thread.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +19,7 @@
 
 #include "platform/audio/midi_player.h"
 #include "platform/audio/mp3_player.h"
+#include "platform/audio/song_loader.h"
 
 namespace {
 
@@ -150,6 +155,78 @@ TEST(MidiPlayer, NamesTheCauseOfEveryFailure) {
     fs::remove(text);
 }
 
+// The synthesiser reads a MIDI file whole: a song as large as the bound still loads, and a
+// 1 GB file with a MIDI header is refused before anything of it is read.
+TEST(MidiPlayer, RefusesAFileLargerThanAnySongAsUnreadable) {
+    DiskAudio disk;
+    WindowThread window;
+    const std::string padded = fs::temp_directory_path() / ("vadi_padded_" + std::to_string(::getpid()) + ".mid");
+    const std::string huge = fs::temp_directory_path() / ("vadi_huge_" + std::to_string(::getpid()) + ".mid");
+    fs::copy_file(kChimeMidi, padded);
+    fs::resize_file(padded, platform::kLargestMidiFile);
+    fs::copy_file(kChimeMidi, huge);
+    fs::resize_file(huge, std::uintmax_t{1} << 30);
+    platform::MidiPlayer player(platform::kGeneralMidiSoundFont, window.post(), [] {});
+    player.FileName = padded;
+    EXPECT_TRUE(player.Open()) << player.ErrorMessage();
+    player.FileName = huge;
+    EXPECT_FALSE(player.Open());
+    EXPECT_EQ(player.Error(), static_cast<int>(platform::MidiError::Unreadable));
+    EXPECT_EQ(player.ErrorMessage(), "The file cannot be read.");
+    fs::remove(padded);
+    fs::remove(huge);
+}
+
+// Runs `open` on a thread of its own. Should it still wait on the pipe after 20 s, a writer
+// comes and goes to let it finish, and the test fails instead of hanging.
+bool openWithoutWaiting(const std::string& pipe, const std::function<bool()>& open) {
+    auto opened = std::async(std::launch::async, open);
+    if (opened.wait_for(20s) == std::future_status::timeout) {
+        ADD_FAILURE() << "the player waits for a writer to " << pipe;
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    return opened.get();
+}
+
+TEST(SongPlayers, RefuseANamedPipeWithoutWaitingForAWriter) {
+    DiskAudio disk;
+    WindowThread window;
+    const std::string midiPipe = fs::temp_directory_path() / ("vadi_pipe_" + std::to_string(::getpid()) + ".mid");
+    const std::string mp3Pipe = fs::temp_directory_path() / ("vadi_pipe_" + std::to_string(::getpid()) + ".mp3");
+    ASSERT_EQ(::mkfifo(midiPipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(mp3Pipe.c_str(), 0600), 0);
+    platform::MidiPlayer midi(platform::kGeneralMidiSoundFont, window.post(), [] {});
+    midi.FileName = midiPipe;
+    EXPECT_FALSE(openWithoutWaiting(midiPipe, [&] { return midi.Open(); }));
+    EXPECT_EQ(midi.Error(), static_cast<int>(platform::MidiError::Unreadable));
+    platform::Mp3Player mp3;
+    mp3.SetStreamName(mp3Pipe);
+    EXPECT_FALSE(openWithoutWaiting(mp3Pipe, [&] { return mp3.Open(); }));
+    fs::remove(midiPipe);
+    fs::remove(mp3Pipe);
+}
+
+// A song loaded for a request that was superseded is freed without having played: the song
+// that plays goes on to its own end.
+TEST(MidiPlayer, ASongLoadedButNeverPlayedDoesNotCutOffTheOneThatPlays) {
+    DiskAudio disk;
+    WindowThread window;
+    int notices = 0;
+    platform::MidiPlayer player(platform::kGeneralMidiSoundFont, window.post(), [&] { ++notices; });
+    platform::MidiSong stale = platform::MidiPlayer::Load(platform::kGeneralMidiSoundFont, kChimeMidi);
+    ASSERT_TRUE(stale.song);
+    player.FileName = kChimeMidi;
+    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(player.Play());
+    std::this_thread::sleep_for(100ms);
+    stale = {};
+    EXPECT_EQ(window.runFor(300ms), 0) << "the playing song was cut off";
+    EXPECT_EQ(window.runFor(10s), 1);
+    EXPECT_EQ(notices, 1);
+    EXPECT_GT(disk.loudSamples(), 10000);
+}
+
 bool waitForEnd(platform::Mp3Player& player, std::chrono::milliseconds limit) {
     for (auto waited = 0ms; waited < limit; waited += 100ms) {
         if (player.PlayEnded()) return true;
@@ -188,6 +265,102 @@ TEST(Mp3Player, AStoppedSongHasNotEndedAndWhatIsNotMp3DoesNotOpen) {
         EXPECT_FALSE(player.Play()) << path;
     }
     fs::remove(text);
+}
+
+// Loads that block until the test lets them go, and what of them reached the window thread.
+class Loads {
+public:
+    platform::SongLoader::Load blocking(const std::string& name) {
+        return [this, name]() -> platform::SongLoader::Loaded {
+            record(started_, name);
+            gate_.wait();
+            record(finished_, name);
+            return [this, name] { arrived.push_back(name); };
+        };
+    }
+    void letGo() { opener_.set_value(); }
+    void awaitStarts(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 10s, [&] { return started_.size() >= count; });
+    }
+    std::vector<std::string> started() { return copy(started_); }
+    std::vector<std::string> finished() { return copy(finished_); }
+    // Runs what reaches the window thread until something arrives or 10 s have passed.
+    void awaitArrival(WindowThread& window) {
+        for (auto waited = 0ms; arrived.empty() && waited < 10s; waited += 100ms) window.runFor(100ms);
+    }
+
+    std::vector<std::string> arrived;
+
+private:
+    void record(std::vector<std::string>& list, const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        list.push_back(name);
+        changed_.notify_all();
+    }
+    std::vector<std::string> copy(const std::vector<std::string>& list) {
+        const std::lock_guard lock(mutex_);
+        return list;
+    }
+
+    std::promise<void> opener_;
+    std::shared_future<void> gate_ = opener_.get_future().share();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> started_;
+    std::vector<std::string> finished_;
+};
+
+using Names = std::vector<std::string>;
+
+TEST(SongLoader, ABlockedLoadKeepsNobodyWaitingAndTheNewestRequestWins) {
+    WindowThread window;
+    Loads loads;
+    platform::SongLoader loader(window.post());
+    loader.request(loads.blocking("first"));
+    loads.awaitStarts(1);
+    loader.request(loads.blocking("second"));
+    loader.request(loads.blocking("third"));
+    EXPECT_TRUE(loader.busy());
+    loads.letGo();
+    loads.awaitArrival(window);
+    EXPECT_EQ(loads.arrived, Names{"third"});
+    EXPECT_FALSE(loader.busy());
+    EXPECT_EQ(loads.started(), (Names{"first", "third"}));
+}
+
+TEST(SongLoader, WhatACancelledLoadGivesArrivesNowhere) {
+    WindowThread window;
+    Loads loads;
+    platform::SongLoader loader(window.post());
+    loader.request(loads.blocking("cancelled"));
+    loads.awaitStarts(1);
+    loader.cancel();
+    EXPECT_FALSE(loader.busy());
+    loader.request(loads.blocking("next"));
+    loads.letGo();
+    loads.awaitArrival(window);
+    EXPECT_EQ(loads.finished(), (Names{"cancelled", "next"}));
+    EXPECT_EQ(loads.arrived, Names{"next"});
+}
+
+TEST(SongLoader, GoingWaitsForTheLoadInProgressAndDropsWhatItGives) {
+    WindowThread window;
+    Loads loads;
+    std::thread opener;
+    {
+        platform::SongLoader loader(window.post());
+        loader.request(loads.blocking("song"));
+        loads.awaitStarts(1);
+        opener = std::thread([&] {
+            std::this_thread::sleep_for(200ms);
+            loads.letGo();
+        });
+    }
+    EXPECT_EQ(loads.finished(), Names{"song"}) << "the loader's thread outlived it";
+    opener.join();
+    EXPECT_EQ(window.runFor(300ms), 0);
+    EXPECT_TRUE(loads.arrived.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +41,30 @@ private slots:
         QCOMPARE(seenIcon, QMessageBox::Information);
         QVERIFY(wasModal);
         platform::setMessageSink(nullptr);
+    }
+
+    void asksYesOrNoInAModalBoxWhoseDefaultIsNo() {
+        platform::installMessageBox();
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        bool noIsDefault = false;
+        const auto answerWith = [&](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [&, button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                seenIcon = box->icon();
+                const QAbstractButton* no = box->button(QMessageBox::No);
+                noIsDefault = no && no == box->defaultButton();
+                box->button(button)->click();
+            });
+        };
+        answerWith(QMessageBox::Yes);
+        QVERIFY(platform::askQuestion("Replace it ?", "Music Playlist"));
+        QCOMPARE(seenIcon, QMessageBox::Question);
+        QVERIFY(noIsDefault);
+        answerWith(QMessageBox::No);
+        QVERIFY(!platform::askQuestion("Replace it ?", "Music Playlist"));
+        platform::setMessageSink(nullptr);
+        platform::setQuestionSink(nullptr);
     }
 
     void helpShowsTheHtmlPageAndNothingWhenTheFileIsMissing() {

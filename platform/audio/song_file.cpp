@@ -1,0 +1,23 @@
+#include "platform/audio/song_file.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+Mix_Music* loadSongFile(const MixerLibrary& mixer, InputFile file, Mix_MusicType type) {
+    const int descriptor = file.release();
+    FILE* stream = ::fdopen(descriptor, "rb");
+    if (!stream) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    SDL_RWops* source = mixer.RWFromFP(stream, SDL_TRUE);
+    if (!source) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    // The mixer closes the source itself, whether the song loads or not.
+    return mixer.LoadMUSType_RW(source, type, 1);
+}
+
+}  // namespace platform
