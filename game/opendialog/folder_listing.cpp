@@ -7,7 +7,7 @@
 #include <functional>
 #include <system_error>
 
-#include "game/opendialog/shown_path.h"
+#include "platform/qt/shown_text.h"
 #include "platform/find_file.h"
 
 namespace game {
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool decodable(const std::string& path) {
-    return QFile::encodeName(shownPath(path)).toStdString() == path;
+    return QFile::encodeName(platform::shownText(path)).toStdString() == path;
 }
 
 bool hidden(const std::string& name) {
@@ -42,7 +42,7 @@ std::vector<std::string> entriesOf(const std::string& folder,
         if (!hidden(name) && wanted(*it)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int shown = shownPath(a).compare(shownPath(b), Qt::CaseInsensitive);
+        const int shown = platform::shownText(a).compare(platform::shownText(b), Qt::CaseInsensitive);
         return shown != 0 ? shown < 0 : a < b;
     });
     return names;
@@ -66,7 +66,7 @@ QString driveOf(const std::string& folder) {
     // the folder itself.
     const std::vector<std::string> chain = folderChain(folder);
     const auto nearest = std::find_if(chain.rbegin(), chain.rend(), decodable);
-    return QStorageInfo(nearest == chain.rend() ? QString("/") : shownPath(*nearest)).rootPath();
+    return QStorageInfo(nearest == chain.rend() ? QString("/") : platform::shownText(*nearest)).rootPath();
 }
 
 std::string absoluteFolder(const std::string& folder) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the open dialog's drive, folder and file lists show, read from the file system.
-// Folders and files are given as their bytes (see shown_path.h).
+// Folders and files are given as their bytes (see platform/qt/shown_text.h).
 #include <QString>
 #include <QStringList>
 #include <string>

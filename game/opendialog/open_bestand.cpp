@@ -15,7 +15,7 @@
 
 #include "game/opendialog/card_preview.h"
 #include "game/opendialog/folder_listing.h"
-#include "game/opendialog/shown_path.h"
+#include "platform/qt/shown_text.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ std::string localPathOf(const QVariant& data) {
 // What the folder list shows of a folder: its name, or the root's path for a root.
 QString folderCaption(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    return shownPath(name.empty() ? path : name);
+    return platform::shownText(name.empty() ? path : name);
 }
 
 QTreeWidgetItem* folderItem(const std::string& path, const QIcon& icon) {
@@ -41,7 +41,7 @@ QTreeWidgetItem* folderItem(const std::string& path, const QIcon& icon) {
 }
 
 QListWidgetItem* fileItem(const std::string& name) {
-    auto* item = new QListWidgetItem(shownPath(name));
+    auto* item = new QListWidgetItem(platform::shownText(name));
     item->setData(kLocalPathRole, QByteArray::fromStdString(name));
     return item;
 }

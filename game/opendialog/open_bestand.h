@@ -2,7 +2,7 @@
 // The card-set open dialog: a drive list, a folder list, the card-set files of the folder
 // and a preview of the selected one. Created once and reused, so it keeps its folder, its
 // selection and its preview between openings. Choosing a folder makes it the process's
-// current folder. Folders and files are kept as their bytes (see shown_path.h).
+// current folder. Folders and files are kept as their bytes (see platform/qt/shown_text.h).
 #include <QDialog>
 #include <QString>
 #include <string>

@@ -1,11 +1,11 @@
 #include "game/window/music_control.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 
 #include "game/files/messages.h"
 #include "platform/message.h"
+#include "platform/qt/shown_text.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kMp3EndPollMs = 500;
 
 // Shown as well as the locale allows; the path itself keeps its bytes.
 QString songName(const std::string& path) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).completeBaseName();
+    return QFileInfo(platform::shownText(path)).completeBaseName();
 }
 
 bool songFileExists(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "platform/qt/shown_text.h"
+
 namespace game {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr int kPathRole = Qt::UserRole;
 // A row shows its path as well as the locale allows and keeps the path's own bytes, which
 // need not be text in any encoding.
 QListWidgetItem* songRow(const QByteArray& path) {
-    auto* row = new QListWidgetItem(QFile::decodeName(path));
+    auto* row = new QListWidgetItem(platform::shownText(path.toStdString()));
     row->setData(kPathRole, path);
     return row;
 }

@@ -12,7 +12,7 @@
 #include "cardset/cardset.h"
 #include "game/opendialog/card_preview.h"
 #include "game/opendialog/folder_listing.h"
-#include "game/opendialog/shown_path.h"
+#include "platform/qt/shown_text.h"
 #include "platform/input_file.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -142,7 +142,7 @@ int KaartSets::ListCardSets(const std::string& currentSetName) {
     const QSignalBlocker quiet(sets_);
     sets_->clear();
     for (const std::string& entry : game::cardSetFilesIn(".")) {
-        auto* item = new QListWidgetItem(game::shownPath(entry), sets_);
+        auto* item = new QListWidgetItem(platform::shownText(entry), sets_);
         item->setData(kLocalNameRole, QByteArray::fromStdString(entry));
     }
     const std::string name = fileNamePart(currentSetName);

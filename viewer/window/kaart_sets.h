@@ -3,7 +3,7 @@
 // selected one with a preview of its first face, and the shortened copy of an Amiga set
 // that carries more pictures than any program shows. Its list is also the one the main
 // window steps through. Names and paths are the file system's bytes (see
-// game/opendialog/shown_path.h).
+// platform/qt/shown_text.h).
 #include <QDialog>
 #include <functional>
 #include <string>

@@ -7,13 +7,13 @@
 #include <system_error>
 
 #include "game/opendialog/folder_listing.h"
-#include "game/opendialog/shown_path.h"
+#include "platform/qt/shown_text.h"
 
 namespace viewer {
 namespace {
 
 std::string localPartOf(const QString& shown, const std::string& known) {
-    return shown == game::shownPath(known) ? known : QFile::encodeName(shown).toStdString();
+    return shown == platform::shownText(known) ? known : QFile::encodeName(shown).toStdString();
 }
 
 std::string currentFolder() {
@@ -27,10 +27,10 @@ std::string chooseSavePathByDialog(QWidget* owner, const std::string& suggestedN
     const std::string folder = currentFolder();
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDirectory(game::shownPath(folder));
+    dialog.setDirectory(platform::shownText(folder));
     dialog.setNameFilter("VEXA (*.VXC *.VEXA *.vxc *.vexa)");
     dialog.setDefaultSuffix("VXC");
-    dialog.selectFile(game::shownPath(suggestedName));
+    dialog.selectFile(platform::shownText(suggestedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return localPathOfAnswer(dialog.selectedFiles().first(), folder, suggestedName);
 }

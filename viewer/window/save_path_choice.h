@@ -1,6 +1,6 @@
 #pragma once
 // Where the catalog's shortened copy goes. Paths are the file system's bytes, which
-// Qt's file dialog cannot hold when they are not UTF-8 (see game/opendialog/shown_path.h).
+// Qt's file dialog cannot hold when they are not UTF-8 (see platform/qt/shown_text.h).
 #include <QString>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The viewer's main window: every picture of one card set at once, laid out in a strip as
 // wide as the work area, and the keys that step through the catalog's list of sets.
-// Paths are the file system's bytes (see game/opendialog/shown_path.h).
+// Paths are the file system's bytes (see platform/qt/shown_text.h).
 #include <QMainWindow>
 #include <QString>
 #include <functional>
