@@ -8,7 +8,7 @@ source scripts/dependencies.sh
 vadi_install_dependencies
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target vadi95 bmp2vxc95 showvxc harrow_cardset game_sounds game_music game_settings help_pages
+cmake --build build -j "$(nproc)" --target vadi95 bmp2vxc95 showvxc game_data
 
 mkdir -p data
 for made in build/data/*; do

@@ -2,8 +2,15 @@
 # Builds everything and runs every test: the plain build (with its install into a fresh
 # prefix), the Debian package checked by lintian, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets. Warnings are errors here.
+# --quick is the loop while working: the plain build and its unit and window tests only.
+# Usage: ./test.sh [--quick]
 set -euo pipefail
 cd "$(dirname "$0")"
+case "${1:-}" in
+  "") quick=false ;;
+  --quick) quick=true ;;
+  *) echo "usage: ./test.sh [--quick]" >&2; exit 2 ;;
+esac
 source scripts/dependencies.sh
 vadi_install_dependencies
 
@@ -14,6 +21,11 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
+if [ "$quick" = true ]; then
+  ctest --test-dir build --output-on-failure -j "$jobs" -LE 'e2e|monkey'
+  echo "unit and window tests passed"
+  exit 0
+fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Debian package"
@@ -29,7 +41,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppre
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
 
 echo "== fuzzing"
-source scripts/fuzzing.sh
+source scripts/fuzz_targets.sh
 vadi_fuzz_build
 for name in $(vadi_fuzz_targets); do vadi_fuzz_run "$name" "$fuzz_seconds"; done
 echo "all tests passed"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "cardset/cardset.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 
 namespace {
 

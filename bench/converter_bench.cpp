@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 #include "converter/core/convert_series.h"
 #include "platform/input_file.h"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of vadi95 to its mapped window, its peak memory and CPU, side by side with
-# AisleRiot and KPatience, through the workplace's peers.sh (default: ../shared/bench/).
+# AisleRiot and KPatience. peers.sh takes the measurements; it is kept outside this
+# repository, so VADI_PEERS says where it lies (../shared/bench/peers.sh unless set).
 # vadi95 runs twice: with the music on (its first song starts once the window shows) and
 # with it off, each from a copy of data/ that differs only in that setting. Both use SDL's
 # dummy sound driver, so a machine without a sound card measures the same work.

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "cardset/cardset.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/viewer_window.h"
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
-source scripts/fuzzing.sh
+source scripts/fuzz_targets.sh
 vadi_install_dependencies
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 source scripts/dependencies.sh
 vadi_install_dependencies
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON >/dev/null
-cmake --build build-sanitize -j "$(nproc)" --target vadi95 harrow_cardset game_sounds game_settings help_pages
+cmake --build build-sanitize -j "$(nproc)" --target vadi95 game_data
 exec tests/e2e/monkey.sh build-sanitize "${1:-20000}" "${2:-$(date +%s)}"

@@ -2,7 +2,7 @@
 
 #include <QTransform>
 
-#include "pips.h"
+#include "assets/cards/pips.h"
 
 namespace icons {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "cardset/cardset.h"
 #include "platform/byte_order.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 
 using cardset::FileBytes;
 using fixture::rgbAt;

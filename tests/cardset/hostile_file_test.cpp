@@ -5,8 +5,8 @@
 #include <random>
 
 #include "cardset/cardset.h"
-#include "set_writer.h"
-#include "temp_path.h"
+#include "tests/support/set_writer.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "cardset/cardset.h"
-#include "set_writer.h"
-#include "temp_path.h"
+#include "tests/support/set_writer.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 #include "converter/core/convert_series.h"
 #include "platform/message.h"
 

@@ -14,7 +14,7 @@
 #include "conversion_run.h"
 #include "converter/core/picture_check.h"
 #include "sheet_check.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using converter::WriterKind;
 

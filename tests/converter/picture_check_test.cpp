@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 #include "converter/core/picture_check.h"
 #include "platform/message.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using converter::DepthState;
 using converter::SizeState;

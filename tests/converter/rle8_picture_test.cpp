@@ -7,7 +7,7 @@
 #include "converter/core/card_set_layout.h"
 #include "converter/core/picture_writer.h"
 #include "sheet_check.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using bmp_fixture::Bytes;
 using converter::WriterKind;

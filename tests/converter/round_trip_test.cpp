@@ -3,7 +3,7 @@
 #include "cardset/cardset.h"
 #include "conversion_run.h"
 #include "sheet_check.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using converter::WriterKind;
 

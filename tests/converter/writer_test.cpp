@@ -8,7 +8,7 @@
 #include "conversion_run.h"
 #include "converter/core/card_set_layout.h"
 #include "platform/save_fault.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using bmp_fixture::Bytes;
 using bmp_fixture::recordOf;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 #include "converter/window/converter_window.h"
 #include "converter/window/viewer_launcher.h"
 #include "platform/message.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "card_notation.h"
+#include "tests/support/card_notation.h"
 #include "game/engine/engine.h"
 
 namespace enginetest {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "tests/support/bmp_writer.h"
 #include "game/engine/settings_record.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 
 namespace {
 

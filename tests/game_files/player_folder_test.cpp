@@ -12,7 +12,7 @@
 #include "game/files/settings_file.h"
 #include "platform/message.h"
 #include "platform/save_fault.h"
-#include "temp_path.h"
+#include "tests/support/temp_path.h"
 
 namespace fs = std::filesystem;
 

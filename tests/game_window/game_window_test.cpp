@@ -7,14 +7,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "card_notation.h"
+#include "tests/support/card_notation.h"
 #include "game/engine/engine.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 
 using game::MainWindow;
 

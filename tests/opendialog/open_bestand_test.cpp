@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "game/opendialog/open_bestand.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 
 using game::OpenBestand;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cardset/cardset.h"
-#include "set_writer.h"
-#include "temp_path.h"
+#include "tests/support/set_writer.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/message.h"
 #include "platform/save_fault.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/save_path_choice.h"
 #include "viewer_window_tests.h"

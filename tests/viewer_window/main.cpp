@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 #include "viewer_window_tests.h"
 
 void writeSolidSet(const QString& path, std::uint32_t blue) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/message.h"
-#include "set_writer.h"
+#include "tests/support/set_writer.h"
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/viewer_window.h"
