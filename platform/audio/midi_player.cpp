@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/loaded_song.h"
-#include "platform/audio/song_file.h"
+#include "platform/audio/file_source.h"
 #include "platform/input_file.h"
 
 namespace platform {

@@ -19,7 +19,7 @@ bool load(MixerLibrary& mixer) {
     // SDL's own functions are found through the mixer, which depends on SDL.
     return resolve(library, "SDL_InitSubSystem", mixer.InitSubSystem) &&
            resolve(library, "SDL_QuitSubSystem", mixer.QuitSubSystem) &&
-           resolve(library, "SDL_SetHint", mixer.SetHint) && resolve(library, "SDL_RWFromFile", mixer.RWFromFile) &&
+           resolve(library, "SDL_SetHint", mixer.SetHint) &&
            resolve(library, "SDL_RWFromFP", mixer.RWFromFP) && resolve(library, "Mix_OpenAudio", mixer.OpenAudio) &&
            resolve(library, "Mix_CloseAudio", mixer.CloseAudio) &&
            resolve(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && resolve(library, "Mix_FreeChunk", mixer.FreeChunk) &&

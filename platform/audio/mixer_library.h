@@ -13,7 +13,6 @@ struct MixerLibrary {
     int (*InitSubSystem)(Uint32);
     void (*QuitSubSystem)(Uint32);
     SDL_bool (*SetHint)(const char*, const char*);
-    SDL_RWops* (*RWFromFile)(const char*, const char*);
     SDL_RWops* (*RWFromFP)(FILE*, SDL_bool);
     int (*OpenAudio)(int, Uint16, int, int);
     void (*CloseAudio)();

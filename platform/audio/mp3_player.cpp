@@ -1,7 +1,7 @@
 #include "platform/audio/mp3_player.h"
 
 #include "platform/audio/loaded_song.h"
-#include "platform/audio/song_file.h"
+#include "platform/audio/file_source.h"
 #include "platform/input_file.h"
 
 namespace platform {

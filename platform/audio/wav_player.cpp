@@ -1,6 +1,7 @@
 #include "platform/audio/wav_player.h"
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/file_source.h"
 
 namespace platform {
 
@@ -33,7 +34,9 @@ bool WavPlayer::play(const std::string& path) {
     const MixerLibrary& mixer = device_->device->mixer();
     auto found = device_->sounds.find(path);
     if (found == device_->sounds.end()) {
-        Mix_Chunk* chunk = mixer.LoadWAV_RW(mixer.RWFromFile(path.c_str(), "rb"), 1);
+        auto file = InputFile::open(path);
+        SDL_RWops* source = file ? mixerSourceOf(mixer, std::move(*file)) : nullptr;
+        Mix_Chunk* chunk = source ? mixer.LoadWAV_RW(source, 1) : nullptr;
         if (!chunk) return false;
         found = device_->sounds.emplace(path, chunk).first;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,6 +47,11 @@ TEST(WavPlayer, PlaysAWaveFileAndRefusesWhatIsNotOne) {
     EXPECT_TRUE(player.play(wave));  // a second time from the loaded sound
     EXPECT_FALSE(player.play(text));
     EXPECT_FALSE(player.play("/tmp/vadi_missing_sound.wav"));
+    // A named pipe would keep the window waiting for a writer.
+    const std::string pipe = "/tmp/vadi_pipe_sound" + std::to_string(::getpid()) + ".wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(player.play(pipe));
+    ::unlink(pipe.c_str());
     ::unlink(wave.c_str());
     ::unlink(text.c_str());
 }
