@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +44,17 @@ inline void writeU32LE(std::span<std::uint8_t> bytes, std::size_t offset, std::u
 inline void writeU32BE(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
     if (offset > bytes.size() || bytes.size() - offset < 4) return;
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// For files built field by field from the front.
+inline void appendU16LE(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
+    bytes.resize(bytes.size() + 2);
+    writeU16LE(bytes, bytes.size() - 2, value);
+}
+
+inline void appendU32LE(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    bytes.resize(bytes.size() + 4);
+    writeU32LE(bytes, bytes.size() - 4, value);
 }
 
 }  // namespace platform

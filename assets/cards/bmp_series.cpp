@@ -5,15 +5,13 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/byte_order.h"
+
 namespace harrow {
 namespace {
 
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
-
-void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 }  // namespace
 
@@ -35,20 +33,20 @@ bool writeBmp24(const QImage& picture, const std::filesystem::path& path) {
     out.reserve(fileBytes);
     out.push_back('B');
     out.push_back('M');
-    putLe(out, fileBytes, 4);
-    putLe(out, 0, 4);
-    putLe(out, pixelOffset, 4);
-    putLe(out, kInfoHeaderBytes, 4);
-    putLe(out, width, 4);
-    putLe(out, height, 4);  // positive: bottom row first
-    putLe(out, 1, 2);       // planes
-    putLe(out, 24, 2);
-    putLe(out, 0, 4);  // uncompressed
-    putLe(out, rowBytes * height, 4);
-    putLe(out, 2835, 4);  // 72 dots per inch, both ways
-    putLe(out, 2835, 4);
-    putLe(out, 0, 4);
-    putLe(out, 0, 4);
+    platform::appendU32LE(out, fileBytes);
+    platform::appendU32LE(out, 0);
+    platform::appendU32LE(out, pixelOffset);
+    platform::appendU32LE(out, kInfoHeaderBytes);
+    platform::appendU32LE(out, width);
+    platform::appendU32LE(out, height);  // positive: bottom row first
+    platform::appendU16LE(out, 1);       // planes
+    platform::appendU16LE(out, 24);
+    platform::appendU32LE(out, 0);  // uncompressed
+    platform::appendU32LE(out, rowBytes * height);
+    platform::appendU32LE(out, 2835);  // 72 dots per inch, both ways
+    platform::appendU32LE(out, 2835);
+    platform::appendU32LE(out, 0);
+    platform::appendU32LE(out, 0);
     for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (std::uint32_t x = 0; x < width; ++x) {

@@ -8,6 +8,7 @@
 #include "assets/music/midi_file.h"
 #include "assets/music/pieces.h"
 #include "assets/music/synth.h"
+#include "assets/sounds/wave_file.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
+}
+
+std::vector<std::uint8_t> waveOf(const music::Piece& piece) {
+    return sounds::waveFileOf(music::pcmOf(music::render(piece)), music::kSampleRate);
 }
 
 }  // namespace
@@ -29,11 +34,11 @@ int main(int argc, char** argv) {
     bool written = true;
     if (chime) {
         written = writeFile(folder + "chime.mid", music::midiFileOf(music::chime())) &&
-                  writeFile(folder + "chime.wav", music::waveFileOf(music::render(music::chime())));
+                  writeFile(folder + "chime.wav", waveOf(music::chime()));
     } else {
         written = writeFile(folder + "Waltz.mid", music::midiFileOf(music::greenClothWaltz())) &&
                   writeFile(folder + "Rondo.mid", music::midiFileOf(music::patienceRondo())) &&
-                  writeFile(folder + "Evening.wav", music::waveFileOf(music::render(music::eveningDeal())));
+                  writeFile(folder + "Evening.wav", waveOf(music::eveningDeal()));
     }
     return written ? 0 : 1;
 }

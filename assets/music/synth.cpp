@@ -82,35 +82,11 @@ std::vector<float> render(const Piece& piece) {
     return samples;
 }
 
-std::vector<std::uint8_t> waveFileOf(const std::vector<float>& samples) {
-    constexpr std::size_t kHeaderBytes = 44;
-    std::vector<std::uint8_t> out;
-    out.reserve(kHeaderBytes + samples.size() * 2);
-    auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    auto tag = [&out](const char(&text)[5]) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(text[i]));
-    };
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(kSampleRate, 4);
-    put(kSampleRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(dataBytes, 4);
-    for (float s : samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-        put(static_cast<std::uint16_t>(value), 2);
-    }
-    return out;
+std::vector<std::int16_t> pcmOf(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(samples.size());
+    for (float s : samples) pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767)));
+    return pcm;
 }
 
 }  // namespace music

@@ -1,5 +1,5 @@
 #pragma once
-// Our own small synthesiser: renders a piece to 16-bit mono PCM in a WAV file, so that a
+// Our own small synthesiser: renders a piece to 16-bit mono PCM for a WAV file, so that a
 // song can be encoded to MP3 without any instrument samples from outside.
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,7 @@ inline constexpr int kSampleRate = 44100;
 // Samples between -1 and 1, the reverberation's tail included.
 std::vector<float> render(const Piece& piece);
 
-std::vector<std::uint8_t> waveFileOf(const std::vector<float>& samples);
+// The samples as 16-bit PCM.
+std::vector<std::int16_t> pcmOf(const std::vector<float>& samples);
 
 }  // namespace music

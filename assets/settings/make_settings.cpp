@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     engine::SettingsRecord record;
     record.setOptionDefaults(kGreenCloth);
     record.setCardSetName("harrow.vxc");
-    record.setMusicState('1');
+    record.setMusicState(engine::MusicState::Midi);
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(record.bytes().data()),
                static_cast<std::streamsize>(record.bytes().size()));

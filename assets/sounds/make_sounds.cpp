@@ -9,33 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "assets/sounds/wave_file.h"
+
 namespace {
 
 constexpr int kRate = 22050;
 
-void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+// A little headroom below full scale.
+std::vector<std::int16_t> pcmOf(const std::vector<double>& samples) {
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(samples.size());
+    for (double s : samples) {
+        const double clipped = std::fmax(-1.0, std::fmin(1.0, s));
+        pcm.push_back(static_cast<std::int16_t>(std::lround(clipped * 32000)));
+    }
+    return pcm;
 }
 
 bool writeWave(const std::string& path, const std::vector<double>& samples) {
-    std::vector<std::uint8_t> out;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    for (char c : std::string("RIFF")) out.push_back(static_cast<std::uint8_t>(c));
-    putLe(out, 36 + dataBytes, 4);
-    for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 1, 2);  // mono
-    putLe(out, kRate, 4);
-    putLe(out, kRate * 2, 4);
-    putLe(out, 2, 2);
-    putLe(out, 16, 2);
-    for (char c : std::string("data")) out.push_back(static_cast<std::uint8_t>(c));
-    putLe(out, dataBytes, 4);
-    for (double s : samples) {
-        const double clipped = std::fmax(-1.0, std::fmin(1.0, s));
-        putLe(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clipped * 32000))), 2);
-    }
+    const std::vector<std::uint8_t> out = sounds::waveFileOf(pcmOf(samples), kRate);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(file);

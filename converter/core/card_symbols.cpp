@@ -79,13 +79,6 @@ void paintBox(CardPixels<Pixel> pixels, int left, int top, const BoxGlyphs& glyp
 
 }  // namespace
 
-std::optional<SymbolMode> symbolModeForCaption(std::string_view caption) {
-    for (const SymbolStyleItem& item : kSymbolStyleItems) {
-        if (item.caption == caption) return item.mode;
-    }
-    return std::nullopt;
-}
-
 template <class Pixel>
 void DrawCardSymbols(CardPixels<Pixel> pixels, int k, SymbolMode mode, const SymbolColours<Pixel>& colours) {
     if (k < kFirstFacePicture || k > kLastFacePicture) return;

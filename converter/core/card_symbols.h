@@ -5,7 +5,6 @@
 // palette indices or ColourWords.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,9 +27,6 @@ inline constexpr std::array<SymbolStyleItem, 5> kSymbolStyleItems = {{
     {"Small &Top", SymbolMode::SmallTop},
     {"&None", SymbolMode::None},
 }};
-
-// The style of an item caption, ampersands included; none for any other text.
-std::optional<SymbolMode> symbolModeForCaption(std::string_view caption);
 
 template <class Pixel>
 struct SymbolColours {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <vector>
 
 #include "converter/core/messages.h"
 #include "converter/core/series_name.h"
@@ -32,19 +33,25 @@ QString choosePicture(QWidget* owner, const QString& previous) {
     return QFileDialog::getOpenFileName(owner, QString(), previous, "bmp (*.bmp)");
 }
 
-QGroupBox* radioGroup(QWidget* parent, const QString& title, const QStringList& captions, const QRect& geometry,
-                      const std::function<void(const QString&)>& onClick) {
+// One choice of a radio group: its caption, and the value it stands for as its id in the group.
+struct RadioItem {
+    QString caption;
+    int id;
+};
+
+QGroupBox* radioGroup(QWidget* parent, const QString& title, const std::vector<RadioItem>& items, const QRect& geometry,
+                      const std::function<void(int id)>& onClick) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QString(title));
     box->setGeometry(geometry);
     auto* group = new QButtonGroup(box);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* button = new QRadioButton(captions[i], box);
-        button->setGeometry(8, 18 + 20 * i, geometry.width() - 16, 20);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i].caption, box);
+        button->setGeometry(8, 18 + 20 * static_cast<int>(i), geometry.width() - 16, 20);
         button->setChecked(i == 0);
-        group->addButton(button);
+        group->addButton(button, items[i].id);
     }
-    QObject::connect(group, &QButtonGroup::buttonClicked, [onClick](QAbstractButton* b) { onClick(b->text()); });
+    QObject::connect(group, &QButtonGroup::idClicked, onClick);
     return box;
 }
 
@@ -78,13 +85,17 @@ ConverterWindow::ConverterWindow(FileChooser chooser, QWidget* parent)
 }
 
 void ConverterWindow::createOptionGroups() {
-    radioGroup(this, "Borders", {kBlackCaption, kWhiteCaption}, QRect(8, 8, 129, 65),
-               [this](const QString& caption) { BordersClick(caption); });
-    QStringList symbolCaptions;
-    for (const SymbolStyleItem& item : kSymbolStyleItems)
-        symbolCaptions << QString::fromUtf8(item.caption.data(), static_cast<int>(item.caption.size()));
-    radioGroup(this, "Symbols", symbolCaptions, QRect(8, 80, 129, 129),
-               [this](const QString& caption) { SymbolsClick(caption); });
+    const std::vector<RadioItem> borders = {{kBlackCaption, static_cast<int>(Border::Black)},
+                                            {kWhiteCaption, static_cast<int>(Border::White)}};
+    radioGroup(this, "Borders", borders, QRect(8, 8, 129, 65),
+               [this](int id) { BordersClick(static_cast<Border>(id)); });
+    std::vector<RadioItem> symbols;
+    for (const SymbolStyleItem& item : kSymbolStyleItems) {
+        symbols.push_back({QString::fromUtf8(item.caption.data(), static_cast<int>(item.caption.size())),
+                           static_cast<int>(item.mode)});
+    }
+    radioGroup(this, "Symbols", symbols, QRect(8, 80, 129, 129),
+               [this](int id) { SymbolsClick(static_cast<SymbolMode>(id)); });
 }
 
 void ConverterWindow::createButtons() {
@@ -138,13 +149,12 @@ void ConverterWindow::createStatus() {
     progressBar_->setValue(0);
 }
 
-void ConverterWindow::BordersClick(const QString& caption) {
-    if (caption == kBlackCaption) borderWhite_ = false;
-    if (caption == kWhiteCaption) borderWhite_ = true;
+void ConverterWindow::BordersClick(Border border) {
+    borderWhite_ = border == Border::White;
 }
 
-void ConverterWindow::SymbolsClick(const QString& caption) {
-    if (const auto mode = symbolModeForCaption(caption.toStdString())) symbolMode_ = *mode;
+void ConverterWindow::SymbolsClick(SymbolMode mode) {
+    symbolMode_ = mode;
 }
 
 void ConverterWindow::OpenBtnClick() {

@@ -18,6 +18,8 @@ namespace converter {
 
 class AboutWindow;
 
+enum class Border { Black, White };
+
 class ConverterWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +47,8 @@ private:
     void createOptionGroups();
     void createButtons();
     void createStatus();
-    void BordersClick(const QString& caption);
-    void SymbolsClick(const QString& caption);
+    void BordersClick(Border border);
+    void SymbolsClick(SymbolMode mode);
 
     FileChooser chooser_;
     QString dialogFileName_;

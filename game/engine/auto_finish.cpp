@@ -58,7 +58,7 @@ void AutoFinish(GameContext game, UndoHistory* history) {
         state.SourceRow = cell.row;
         state.SelectedCard = card;
         state.RunSelected = 0;
-        state.HardMoveAllowed = '0';
+        state.HardMoveAllowed = HardMoveAllowed::No;
         if (history) history->beginAction(state);
         MoveToFoundation(game, foundation);
         if (history) history->finishAction(state);

@@ -21,11 +21,11 @@ void Timed1Click(GameContext game) {
     auto& [state, settings, events] = game;
     if (!timedChecked(settings)) {
         events.startClock();
-        settings.setTimedSetting(1);
+        settings.setTimedSetting(Timing::Timed);
     } else {
         state.HighScoreEligible = 0;
         events.stopClock();
-        settings.setTimedSetting(0);
+        settings.setTimedSetting(Timing::Untimed);
     }
 }
 

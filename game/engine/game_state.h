@@ -21,6 +21,10 @@ struct Point {
     int y = 0;
 };
 
+// Klondike at Hard: the picked card may move with the cards below it. Quatro: a grid card is
+// marked for pairing.
+enum class HardMoveAllowed : char { No = '0', Yes = '1' };
+
 // Where the pick is shown: table column and row of its first card, and how many cards it has.
 struct PickFrame {
     int column = 0;
@@ -47,7 +51,7 @@ struct GameState {
     int SourcePile = 0;
     int SourceRow = 0;
     std::uint8_t RunSelected = 0;
-    char HardMoveAllowed = '0';  // Quatro: '1' while a grid card is marked for pairing
+    engine::HardMoveAllowed HardMoveAllowed = engine::HardMoveAllowed::No;
     PickFrame SelectFrame;
 
     std::int32_t Score = 0;

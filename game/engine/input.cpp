@@ -33,7 +33,7 @@ void RightButtonPress(GameContext game, int x, int y) {
     auto& [state, settings, events] = game;
     if (!isKlondike(settings)) {
         state.MousePoint = {x, y};
-        state.HardMoveAllowed = '0';
+        state.HardMoveAllowed = HardMoveAllowed::No;
         HidePick(game);
         return;
     }
@@ -105,8 +105,7 @@ std::vector<CardCode> LiftedCards(const GameState& state) {
 }
 
 void Dragndrop1Click(GameContext game) {
-    game.settings.setDragAndDrop(dragAndDropInput(game.settings) ? underlying(InputMode::CardSelect)
-                                                                 : underlying(InputMode::DragAndDrop));
+    game.settings.setDragAndDrop(dragAndDropInput(game.settings) ? InputMode::CardSelect : InputMode::DragAndDrop);
 }
 
 }  // namespace engine

@@ -2,44 +2,31 @@
 // How the rules read the live options. The menu check marks are drawn from the same fields:
 // Timed carries its mark unless TimedSetting is 0, every other item only for its own value.
 // A level letter other than 'A' or 'C' plays as Medium.
-#include <cstdint>
-#include <type_traits>
-
 #include "game/engine/settings_record.h"
 
 namespace engine {
 
-enum class GameVariant : std::uint8_t { Klondike = 1, Quatro = 2 };
-enum class Level : char { Easy = 'A', Medium = 'B', Hard = 'C' };
-enum class ScoreMode : std::uint8_t { None = 0, Normal = 1, Vegas = 2 };
-enum class InputMode : std::uint8_t { CardSelect = 0, DragAndDrop = 1 };
-
-template <typename Enum>
-constexpr auto underlying(Enum value) {
-    return static_cast<std::underlying_type_t<Enum>>(value);
-}
-
 inline bool isKlondike(const SettingsRecord& s) {
-    return s.VariantSetting() == underlying(GameVariant::Klondike);
+    return s.VariantSetting() == GameVariant::Klondike;
 }
 
 inline Level levelOf(const SettingsRecord& s) {
-    if (s.LevelSetting() == underlying(Level::Easy)) return Level::Easy;
-    if (s.LevelSetting() == underlying(Level::Hard)) return Level::Hard;
+    if (s.LevelSetting() == Level::Easy) return Level::Easy;
+    if (s.LevelSetting() == Level::Hard) return Level::Hard;
     return Level::Medium;
 }
 
 inline bool normalChecked(const SettingsRecord& s) {
-    return s.ScoreSetting() == underlying(ScoreMode::Normal);
+    return s.ScoreSetting() == ScoreMode::Normal;
 }
 inline bool vegasChecked(const SettingsRecord& s) {
-    return s.ScoreSetting() == underlying(ScoreMode::Vegas);
+    return s.ScoreSetting() == ScoreMode::Vegas;
 }
 inline bool timedChecked(const SettingsRecord& s) {
-    return s.TimedSetting() != 0;
+    return s.TimedSetting() != Timing::Untimed;
 }
 inline bool hardChecked(const SettingsRecord& s) {
-    return s.LevelSetting() == underlying(Level::Hard);
+    return s.LevelSetting() == Level::Hard;
 }
 
 inline ScoreMode scoreModeOf(const SettingsRecord& s) {
@@ -48,21 +35,19 @@ inline ScoreMode scoreModeOf(const SettingsRecord& s) {
     return ScoreMode::None;
 }
 
-// The record's yes/no options are the characters '1' and '0'.
-inline constexpr char kOptionOn = '1';
-inline constexpr char kOptionOff = '0';
-inline constexpr char optionChar(bool on) {
-    return on ? kOptionOn : kOptionOff;
+// A toggle is on only for '1'; flipping any other byte turns it on.
+inline Toggle flipped(Toggle value) {
+    return value == Toggle::On ? Toggle::Off : Toggle::On;
 }
 inline bool soundOn(const SettingsRecord& s) {
-    return s.SoundOn() == kOptionOn;
+    return s.SoundOn() == Toggle::On;
 }
 inline bool amigaColoursOn(const SettingsRecord& s) {
-    return s.AmigaColours() == kOptionOn;
+    return s.AmigaColours() == Toggle::On;
 }
 
 inline bool dragAndDropInput(const SettingsRecord& s) {
-    return s.DragAndDrop() == underlying(InputMode::DragAndDrop);
+    return s.DragAndDrop() == InputMode::DragAndDrop;
 }
 
 }  // namespace engine

@@ -39,12 +39,12 @@ void HidePick(GameContext game) {
 
 void CancelPick(GameContext game) {
     game.state.SelectState = 0;
-    game.state.HardMoveAllowed = '0';
+    game.state.HardMoveAllowed = HardMoveAllowed::No;
     HidePick(game);
 }
 
 void EndPendingPick(GameContext game) {
-    if (game.state.SelectState != 0 || game.state.HardMoveAllowed == '1') CancelPick(game);
+    if (game.state.SelectState != 0 || game.state.HardMoveAllowed == HardMoveAllowed::Yes) CancelPick(game);
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ void place(GameContext game, int column, int row) {
     auto& [state, settings, events] = game;
     const CardCode placed = CurrentCard(state);
     GridCell(state, column, row) = placed;
-    state.HardMoveAllowed = '0';
+    state.HardMoveAllowed = HardMoveAllowed::No;
     HidePick(game);
     turnNextCard(state);
     ++state.PlacedCount;
@@ -82,7 +82,7 @@ void markOrRemoveTen(GameContext game, int column, int row) {
     }
     state.SourcePile = column;
     state.SourceRow = row;
-    state.HardMoveAllowed = '1';
+    state.HardMoveAllowed = HardMoveAllowed::Yes;
     ShowPick(game, column + kGridFirstColumn, row, 1);
 }
 
@@ -93,7 +93,7 @@ bool markedCellHoldsCard(const GameState& state) {
 
 void pairWithMark(GameContext game, int column, int row) {
     auto& [state, settings, events] = game;
-    state.HardMoveAllowed = '0';
+    state.HardMoveAllowed = HardMoveAllowed::No;
     const bool sameCell = column == state.SourcePile && row == state.SourceRow;
     if (sameCell || !markedCellHoldsCard(state) ||
         quatroValue(GridCell(state, column, row)) + quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
@@ -117,7 +117,7 @@ void gridClick(GameContext game, int column, int row) {
         place(game, column, row);
     } else if (!pairing) {
         detail::Illegal(events);
-    } else if (state.HardMoveAllowed == '0') {
+    } else if (state.HardMoveAllowed == HardMoveAllowed::No) {
         markOrRemoveTen(game, column, row);
     } else {
         pairWithMark(game, column, row);

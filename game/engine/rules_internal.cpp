@@ -40,7 +40,7 @@ bool ApplyRedealRule(GameContext game) {
 void ClearPick(GameState& state) {
     state.SelectState = 0;
     state.RunSelected = 0;
-    state.HardMoveAllowed = '0';
+    state.HardMoveAllowed = HardMoveAllowed::No;
 }
 
 }  // namespace engine::detail

@@ -6,12 +6,12 @@
 namespace engine {
 
 void Normal1Click(GameContext game) {
-    game.settings.setScoreSetting(underlying(ScoreMode::Normal));
+    game.settings.setScoreSetting(ScoreMode::Normal);
 }
 
 void Vegas1Click(GameContext game) {
     game.state.HighScoreEligible = 0;
-    game.settings.setScoreSetting(underlying(ScoreMode::Vegas));
+    game.settings.setScoreSetting(ScoreMode::Vegas);
 }
 
 void None1Click(GameContext game) {
@@ -22,21 +22,21 @@ void None1Click(GameContext game) {
     detail::ShowScore(state, events);
     detail::ShowTime(state, events);
     events.stopClock();
-    settings.setScoreSetting(underlying(ScoreMode::None));
+    settings.setScoreSetting(ScoreMode::None);
 }
 
 void Easy1Click(GameContext game) {
     game.state.HighScoreEligible = 0;
-    game.settings.setLevelSetting(underlying(Level::Easy));
+    game.settings.setLevelSetting(Level::Easy);
 }
 
 void Medium1Click(GameContext game) {
     game.state.HighScoreEligible = 0;
-    game.settings.setLevelSetting(underlying(Level::Medium));
+    game.settings.setLevelSetting(Level::Medium);
 }
 
 void Hard1Click(GameContext game) {
-    game.settings.setLevelSetting(underlying(Level::Hard));
+    game.settings.setLevelSetting(Level::Hard);
 }
 
 }  // namespace engine

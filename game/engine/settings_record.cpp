@@ -5,16 +5,16 @@
 namespace engine {
 
 void SettingsRecord::setOptionDefaults(std::uint32_t tableColour) {
-    setLevelSetting('C');
-    setMusicState('0');
+    setLevelSetting(Level::Hard);
+    setMusicState(engine::MusicState::Off);
     setTableColour(tableColour);
     setSelectColour(kDefaultSelectColour);
-    setAmigaColours('0');
-    setDragAndDrop(1);
-    setSoundOn('1');
-    setVariantSetting(1);
-    setTimedSetting(1);
-    setScoreSetting(0);
+    setAmigaColours(Toggle::Off);
+    setDragAndDrop(InputMode::DragAndDrop);
+    setSoundOn(Toggle::On);
+    setVariantSetting(GameVariant::Klondike);
+    setTimedSetting(Timing::Timed);
+    setScoreSetting(ScoreMode::None);
 }
 
 std::string SettingsRecord::CardSetName() const {

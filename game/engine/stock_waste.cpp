@@ -70,7 +70,7 @@ void WasteClick(GameContext game) {
         state.RunSelected = 0;
         ShowPick(game, kWasteColumn, state.BaseRow, 1);
         state.SelectState = 1;
-        state.HardMoveAllowed = '1';
+        state.HardMoveAllowed = HardMoveAllowed::Yes;
         return;
     }
     HidePick(game);

@@ -54,7 +54,8 @@ std::string klondikeFault(const GameState& s, const SettingsRecord& settings) {
         if (seen[c] != 1)
             return "card " + cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) + " times";
     }
-    if (s.SelectState > 1 || s.RunSelected > 1 || (s.HardMoveAllowed != '0' && s.HardMoveAllowed != '1'))
+    if (s.SelectState > 1 || s.RunSelected > 1 ||
+        (s.HardMoveAllowed != HardMoveAllowed::No && s.HardMoveAllowed != HardMoveAllowed::Yes))
         return "bad pick fields";
     if (s.SelectState == 1 && !dragAndDropInput(settings)) {
         const bool fromWaste = PickFromWaste(s);
@@ -92,7 +93,7 @@ std::string quatroFault(const GameState& s) {
     }
     if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1)) return "bad phase";
     // A mark survives an illegal click on an empty cell until the next placement drops it.
-    if (s.HardMoveAllowed == '1' && isEmptyCell(GridCell(s, s.SourcePile, s.SourceRow))) {
+    if (s.HardMoveAllowed == HardMoveAllowed::Yes && isEmptyCell(GridCell(s, s.SourcePile, s.SourceRow))) {
         return "mark on nothing";
     }
     return {};

@@ -177,14 +177,14 @@ void FirstTableauClick(GameContext game, int pile, int clickRow) {
         state.RunSelected = 0;
         ShowPick(game, pile, row, 1);
         state.SelectState = 1;
-        state.HardMoveAllowed = hardAllowsRunAt(state, pile, row) ? '1' : '0';
+        state.HardMoveAllowed = hardAllowsRunAt(state, pile, row) ? HardMoveAllowed::Yes : HardMoveAllowed::No;
         return;
     }
     if (!isFaceUp(card) || (levelOf(settings) == Level::Hard && !hardAllowsRunAt(state, pile, row))) {
         Illegal(events);
         return;
     }
-    state.HardMoveAllowed = '1';
+    state.HardMoveAllowed = HardMoveAllowed::Yes;
     state.SourcePile = pile;
     state.SourceRow = row;
     state.SelectedCard = card;
@@ -199,7 +199,7 @@ void SecondTableauClick(GameContext game, int pile, int clickRow) {
     const int row = TargetRowFor(state, pile, clickRow);
     const CardCode hit = state.Tableau[pile][row];
     if (!isEmptyCell(hit) && hit == state.SelectedCard) {
-        state.HardMoveAllowed = '0';
+        state.HardMoveAllowed = HardMoveAllowed::No;
         SendToFoundation(game);
         return;
     }
@@ -207,11 +207,11 @@ void SecondTableauClick(GameContext game, int pile, int clickRow) {
         refuse(state, events);
         return;
     }
-    if (levelOf(settings) == Level::Hard && state.HardMoveAllowed != '1') {
+    if (levelOf(settings) == Level::Hard && state.HardMoveAllowed != HardMoveAllowed::Yes) {
         refuse(state, events);
         return;
     }
-    state.HardMoveAllowed = '0';
+    state.HardMoveAllowed = HardMoveAllowed::No;
     if (IsEmptyPileHit(state, pile, row)) {
         moveToEmptyPile(game, pile);
     } else {

@@ -17,10 +17,10 @@ void Restart1Click(GameContext game, std::time_t now) {
 
 void Klondike1Click(GameContext game, std::time_t now) {
     auto& [state, settings, events] = game;
-    settings.setVariantSetting(underlying(GameVariant::Klondike));
+    settings.setVariantSetting(GameVariant::Klondike);
     ApplyGeometry(state, KlondikeGeometry(state.DisplayClass));
     // Choosing Klondike always turns drag 'n drop input on.
-    settings.setDragAndDrop(underlying(InputMode::DragAndDrop));
+    settings.setDragAndDrop(InputMode::DragAndDrop);
     events.variantSwitched(true);
     DealKlondike(game, now);
     events.invalidateAll();
@@ -29,14 +29,14 @@ void Klondike1Click(GameContext game, std::time_t now) {
 bool Quatro1Click(GameContext game, std::time_t now) {
     auto& [state, settings, events] = game;
     if (state.DisplayClass <= 1) {
-        settings.setVariantSetting(underlying(GameVariant::Klondike));
+        settings.setVariantSetting(GameVariant::Klondike);
         events.quatroRefused();
         return false;
     }
-    settings.setVariantSetting(underlying(GameVariant::Quatro));
+    settings.setVariantSetting(GameVariant::Quatro);
     ApplyGeometry(state, QuatroGeometry(state.DisplayClass));
     // Quatro is played by card select only.
-    settings.setDragAndDrop(underlying(InputMode::CardSelect));
+    settings.setDragAndDrop(InputMode::CardSelect);
     events.variantSwitched(false);
     DealQuatro(game, now);
     events.invalidateAll();

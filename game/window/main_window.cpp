@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "cardsetdialog/open_bestand.h"
 #include "game/engine/engine.h"
 #include "game/files/high_score_file.h"
 #include "game/files/messages.h"
 #include "game/files/settings_file.h"
-#include "game/opendialog/open_bestand.h"
 #include "game/window/about_box.h"
 #include "game/window/card_set_path.h"
 #include "game/window/end_game.h"
@@ -82,7 +82,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
     // Made at the first use, not at start-up, and kept, so it keeps its folder and choice.
     chooseCardSet = [this] {
-        if (!OpenBestand_) OpenBestand_ = new OpenBestand(this);
+        if (!OpenBestand_) OpenBestand_ = new cardsetdialog::OpenBestand(this);
         return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
     };
     table_ = new TableView(model_, *this, cardSound_, this);
@@ -117,7 +117,7 @@ void MainWindow::FormCreate() {
     if (engine::isKlondike(model_.settings)) {
         model_.table.DealKlondike(now);
     } else {
-        model_.settings.setDragAndDrop(0);
+        model_.settings.setDragAndDrop(engine::InputMode::CardSelect);
         model_.table.DealQuatro(now);
     }
     variantSwitched(engine::isKlondike(model_.settings));
@@ -129,7 +129,7 @@ void MainWindow::chooseDisplayClass() {
         engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
     if (displayClass == 1 && !engine::isKlondike(model_.settings)) {
         platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
-        model_.settings.setVariantSetting(engine::underlying(engine::GameVariant::Klondike));
+        model_.settings.setVariantSetting(engine::GameVariant::Klondike);
     }
     model_.table.setDisplayClass(displayClass);
     if (displayClass == 3) {
@@ -152,7 +152,6 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
         handler();
         updateActions();
     });
-    actions_[name] = item;
     return item;
 }
 
@@ -173,43 +172,47 @@ void MainWindow::createMenus() {
     QMenu* gameMenu = menuBar()->addMenu("&Game");
     gameMenu->setObjectName("Game1");
     addCommand(gameMenu, "Restart1", "&Restart", deal(&engine::Table::Restart1Click));
-    addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo1 = addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); });
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     gameMenu->addSeparator();
-    addCommand(gameMenu, "Klondike1", "&Klondike", deal(&engine::Table::Klondike1Click), true);
-    addCommand(gameMenu, "Quatro1", "&Quatro", deal(&engine::Table::Quatro1Click), true);
+    Klondike1 = addCommand(gameMenu, "Klondike1", "&Klondike", deal(&engine::Table::Klondike1Click), true);
+    Quatro1 = addCommand(gameMenu, "Quatro1", "&Quatro", deal(&engine::Table::Quatro1Click), true);
     gameMenu->addSeparator();
-    addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(&engine::Table::AutoFinish1Click));
-    addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
+    AutoFinish1 = addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(&engine::Table::AutoFinish1Click));
+    Highscorelist1 =
+        addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("Options1");
     QMenu* level = options->addMenu("&Level");
     level->setObjectName("Level1");
-    actions_["Level1"] = level->menuAction();
-    addCommand(level, "Easy1", "&Easy", rule(&engine::Table::Easy1Click), true);
-    addCommand(level, "Medium1", "&Medium", rule(&engine::Table::Medium1Click), true);
-    addCommand(level, "Hard1", "&Hard", rule(&engine::Table::Hard1Click), true);
+    Level1 = level->menuAction();
+    Level1->setObjectName("Level1");
+    Easy1 = addCommand(level, "Easy1", "&Easy", rule(&engine::Table::Easy1Click), true);
+    Medium1 = addCommand(level, "Medium1", "&Medium", rule(&engine::Table::Medium1Click), true);
+    Hard1 = addCommand(level, "Hard1", "&Hard", rule(&engine::Table::Hard1Click), true);
     QMenu* score = options->addMenu("&Score");
     score->setObjectName("Score1");
-    actions_["Score1"] = score->menuAction();
-    addCommand(score, "None1", "N&one", rule(&engine::Table::None1Click), true);
-    addCommand(score, "Normal1", "&Normal", rule(&engine::Table::Normal1Click), true);
-    addCommand(score, "Vegas1", "&Vegas", rule(&engine::Table::Vegas1Click), true);
+    Score1 = score->menuAction();
+    Score1->setObjectName("Score1");
+    None1 = addCommand(score, "None1", "N&one", rule(&engine::Table::None1Click), true);
+    Normal1 = addCommand(score, "Normal1", "&Normal", rule(&engine::Table::Normal1Click), true);
+    Vegas1 = addCommand(score, "Vegas1", "&Vegas", rule(&engine::Table::Vegas1Click), true);
     score->addSeparator();
-    addCommand(score, "Timed1", "&Timed", rule(&engine::Table::Timed1Click), true);
-    addCommand(options, "Dragndrop1", "&Drag 'n drop", rule(&engine::Table::Dragndrop1Click), true);
+    Timed1 = addCommand(score, "Timed1", "&Timed", rule(&engine::Table::Timed1Click), true);
+    Dragndrop1 = addCommand(options, "Dragndrop1", "&Drag 'n drop", rule(&engine::Table::Dragndrop1Click), true);
     QMenu* colours = options->addMenu("&Colors");
     colours->setObjectName("Colors1");
     addCommand(colours, "Background1", "&Background", [this] { Background1Click(); });
     addCommand(colours, "Cardselect1", "&Cardselect", [this] { Cardselect1Click(); });
-    addCommand(
+    Amigacolors1 = addCommand(
         options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
-    addCommand(
+    Musicon1 = addCommand(
         music, "Musicon1", "M&usic on", [this] { music_.Musicon1Click(); }, true);
-    addCommand(
+    Soundon1 = addCommand(
         music, "Soundon1", "&Sound on", [this] { Soundon1Click(); }, true);
     addCommand(music, "Nextsong1", "&Next song", [this] { music_.Nextsong1Click(); });
     addCommand(music, "Previoussong1", "&Previous song", [this] { music_.Previoussong1Click(); });
@@ -237,34 +240,28 @@ void MainWindow::createStatusBar() {
 void MainWindow::updateActions() {
     const auto& s = model_.settings;
     const bool klondike = engine::isKlondike(s);
-    knownAction("Klondike1")->setChecked(klondike);
-    knownAction("Quatro1")->setChecked(!klondike);
+    Klondike1->setChecked(klondike);
+    Quatro1->setChecked(!klondike);
     // A level mark only for its own letter, though any other letter plays as Medium.
-    knownAction("Easy1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Easy));
-    knownAction("Medium1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Medium));
-    knownAction("Hard1")->setChecked(s.LevelSetting() == engine::underlying(engine::Level::Hard));
-    knownAction("None1")->setChecked(s.ScoreSetting() == engine::underlying(engine::ScoreMode::None));
-    knownAction("Normal1")->setChecked(engine::normalChecked(s));
-    knownAction("Vegas1")->setChecked(engine::vegasChecked(s));
-    knownAction("Timed1")->setChecked(engine::timedChecked(s));
-    knownAction("Dragndrop1")->setChecked(engine::dragAndDropInput(s));
-    knownAction("Amigacolors1")->setChecked(engine::amigaColoursOn(s));
-    knownAction("Soundon1")->setChecked(engine::soundOn(s));
-    knownAction("Musicon1")->setChecked(music_.musicOn());
-    knownAction("Undo1")->setEnabled(model_.table.canUndo());
-    for (const char* klondikeOnly : {"AutoFinish1", "Highscorelist1", "Level1", "Score1", "Dragndrop1"}) {
-        knownAction(klondikeOnly)->setEnabled(klondike);
+    Easy1->setChecked(s.LevelSetting() == engine::Level::Easy);
+    Medium1->setChecked(s.LevelSetting() == engine::Level::Medium);
+    Hard1->setChecked(s.LevelSetting() == engine::Level::Hard);
+    None1->setChecked(s.ScoreSetting() == engine::ScoreMode::None);
+    Normal1->setChecked(engine::normalChecked(s));
+    Vegas1->setChecked(engine::vegasChecked(s));
+    Timed1->setChecked(engine::timedChecked(s));
+    Dragndrop1->setChecked(engine::dragAndDropInput(s));
+    Amigacolors1->setChecked(engine::amigaColoursOn(s));
+    Soundon1->setChecked(engine::soundOn(s));
+    Musicon1->setChecked(music_.musicOn());
+    Undo1->setEnabled(model_.table.canUndo());
+    for (QAction* klondikeOnly : {AutoFinish1, Highscorelist1, Level1, Score1, Dragndrop1}) {
+        klondikeOnly->setEnabled(klondike);
     }
 }
 
-// A misspelt name stops the program at once instead of yielding no action.
-QAction* MainWindow::knownAction(const QString& name) const {
-    return actions_.at(name);
-}
-
 QAction* MainWindow::action(const QString& name) const {
-    const auto found = actions_.find(name);
-    return found == actions_.end() ? nullptr : found->second;
+    return findChild<QAction*>(name);
 }
 
 QString MainWindow::panelText(int panel) const {
@@ -320,7 +317,7 @@ void MainWindow::Cardselect1Click() {
 }
 
 void MainWindow::Amigacolors1Click() {
-    model_.settings.setAmigaColours(engine::optionChar(!engine::amigaColoursOn(model_.settings)));
+    model_.settings.setAmigaColours(engine::flipped(model_.settings.AmigaColours()));
     if (model_.pictures.colours().kind == cardset::Variant::Amiga) {
         applyTableColour();
         RecolourCorners();
@@ -375,7 +372,7 @@ void MainWindow::Midiplaylist1Click() {
 }
 
 void MainWindow::Soundon1Click() {
-    model_.settings.setSoundOn(engine::optionChar(!engine::soundOn(model_.settings)));
+    model_.settings.setSoundOn(engine::flipped(model_.settings.SoundOn()));
 }
 
 void MainWindow::invalidateSlot(int column, int row) {

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <ctime>
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "game/engine/table_events.h"
 #include "game/files/high_score_table.h"
@@ -20,12 +20,15 @@ class QAction;
 class QLabel;
 class QMenu;
 
+namespace cardsetdialog {
+class OpenBestand;
+}
+
 namespace game {
 
 class About;
 class EndGame;
 class HighScore;
-class OpenBestand;
 class TableView;
 class midi1;
 
@@ -50,6 +53,7 @@ public:
 
     TableModel& model() { return model_; }
     TableView* table() const { return table_; }
+    // The menu item of that component name; none for another name.
     QAction* action(const QString& name) const;
     QString panelText(int panel) const;
     const StartupFolder& startupFolder() const { return startupFolder_; }
@@ -125,14 +129,31 @@ private:
     MusicControl music_;
     bool shownOnce_ = false;
     TableView* table_ = nullptr;
-    OpenBestand* OpenBestand_ = nullptr;
+    cardsetdialog::OpenBestand* OpenBestand_ = nullptr;
     EndGame* EndGame_ = nullptr;
     HighScore* HighScore_ = nullptr;
     About* About_ = nullptr;
     midi1* midi1_ = nullptr;
     QTimer Timer2;
-    QAction* knownAction(const QString& name) const;
-    std::map<QString, QAction*> actions_;
+    // The items whose check mark or enabled state follows the options and the game.
+    QAction* Undo1 = nullptr;
+    QAction* Klondike1 = nullptr;
+    QAction* Quatro1 = nullptr;
+    QAction* AutoFinish1 = nullptr;
+    QAction* Highscorelist1 = nullptr;
+    QAction* Level1 = nullptr;
+    QAction* Easy1 = nullptr;
+    QAction* Medium1 = nullptr;
+    QAction* Hard1 = nullptr;
+    QAction* Score1 = nullptr;
+    QAction* None1 = nullptr;
+    QAction* Normal1 = nullptr;
+    QAction* Vegas1 = nullptr;
+    QAction* Timed1 = nullptr;
+    QAction* Dragndrop1 = nullptr;
+    QAction* Amigacolors1 = nullptr;
+    QAction* Musicon1 = nullptr;
+    QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;
 };
 

@@ -41,10 +41,10 @@ MusicControl::MusicControl(engine::SettingsRecord& settings, View view, std::str
 }
 
 MusicControl::~MusicControl() {
-    if (settings_.MusicState() == '1') {
+    if (settings_.MusicState() == engine::MusicState::Midi) {
         MediaPlayer1.Stop();
         MediaPlayer1.Close();
-    } else if (settings_.MusicState() == '2') {
+    } else if (settings_.MusicState() == engine::MusicState::Mp3) {
         MPEGPlayer1.Stop();
         MPEGPlayer1.Close();
     }
@@ -59,7 +59,7 @@ void MusicControl::postToWindowThread(std::function<void()> work) {
 void MusicControl::ReadPlaylist(const StartupFolder& folder) {
     auto read = game::ReadPlaylist(folder);
     // No song could start from an empty list: it counts as no list at all.
-    if (!read || read->empty()) settings_.setMusicState('0');
+    if (!read || read->empty()) settings_.setMusicState(engine::MusicState::Off);
     if (read) Playlist_ = std::move(*read);
 }
 
@@ -98,7 +98,7 @@ void MusicControl::PlayCurrentSong() {
 
 void MusicControl::playMp3(const std::string& path) {
     MPEGPlayer1.SetStreamName(path);
-    settings_.setMusicState('2');
+    settings_.setMusicState(engine::MusicState::Mp3);
     loader_.request([this, path]() -> platform::SongLoader::Loaded {
         auto song = platform::Mp3Player::Load(path);
         return [this, song] { mp3Loaded(song); };
@@ -116,7 +116,7 @@ void MusicControl::mp3Loaded(std::shared_ptr<platform::LoadedSong> song) {
 }
 
 void MusicControl::playMidi(const std::string& path) {
-    settings_.setMusicState('1');
+    settings_.setMusicState(engine::MusicState::Midi);
     MediaPlayer1.FileName = path;
     loader_.request([this, path, soundFont = MediaPlayer1.soundFont()]() -> platform::SongLoader::Loaded {
         auto song = platform::MidiPlayer::Load(soundFont, path);
@@ -139,7 +139,7 @@ void MusicControl::midiLoaded(platform::MidiSong song) {
 
 void MusicControl::musicOff() {
     loader_.cancel();
-    settings_.setMusicState('0');
+    settings_.setMusicState(engine::MusicState::Off);
     view_.showSong(QString());
     view_.musicStateChanged();
 }
@@ -147,7 +147,7 @@ void MusicControl::musicOff() {
 // A song still loading has not started to play, so no notice of its cut-off will come for
 // SuppressNotify to swallow.
 void MusicControl::StopActivePlayer() {
-    if (settings_.MusicState() == '1') {
+    if (settings_.MusicState() == engine::MusicState::Midi) {
         MediaPlayer1.Stop();
         MediaPlayer1.Close();
         if (!loader_.busy()) SuppressNotify = true;
@@ -158,11 +158,11 @@ void MusicControl::StopActivePlayer() {
     loader_.cancel();
 }
 
-// Music off stops the MIDI song without SuppressNotify: the state is '0' when the notice of
+// Music off stops the MIDI song without SuppressNotify: the state is Off when the notice of
 // the cut-off comes, which makes it a no-op.
 void MusicControl::Musicon1Click() {
     if (musicOn()) {
-        if (settings_.MusicState() == '2') {
+        if (settings_.MusicState() == engine::MusicState::Mp3) {
             MPEGPlayer1.Stop();
             MPEGPlayer1.Close();
         } else {
@@ -194,7 +194,7 @@ void MusicControl::Previoussong1Click() {
 }
 
 void MusicControl::MediaPlayer1Notify() {
-    if (settings_.MusicState() != '1' || SuppressNotify) {
+    if (settings_.MusicState() != engine::MusicState::Midi || SuppressNotify) {
         SuppressNotify = false;
         return;
     }
@@ -211,7 +211,7 @@ void MusicControl::MPEGPlayer1PlayEnd() {
 }
 
 void MusicControl::pollMp3() {
-    if (settings_.MusicState() != '2') {
+    if (settings_.MusicState() != engine::MusicState::Mp3) {
         mp3EndPoll_.stop();
         return;
     }

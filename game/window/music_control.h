@@ -36,7 +36,7 @@ public:
     // device and loading the synthesiser's sound font take a while, so the window goes first.
     void startSoon();
 
-    bool musicOn() const { return settings_.MusicState() != '0'; }
+    bool musicOn() const { return settings_.MusicState() != engine::MusicState::Off; }
     // The current song is named in the menu and the status bar but not playing yet.
     bool songLoading() const { return loader_.busy(); }
     const Playlist& playlist() const { return Playlist_; }

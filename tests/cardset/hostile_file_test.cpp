@@ -5,6 +5,8 @@
 #include <random>
 
 #include "cardset/cardset.h"
+#include "cardset/format.h"
+#include "platform/byte_order.h"
 #include "tests/support/set_writer.h"
 #include "tests/support/temp_path.h"
 
@@ -24,10 +26,6 @@ Loaded loadAll(const fixture::Bytes& bytes) {
                   cardset::LoadCardPreview(path.str()), cardset::ReadCardSetInfo(path.str())};
 }
 
-void setBe32(fixture::Bytes& bytes, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-}
-
 TEST(HostileCardSets, LyingAmigaHeadersStillGiveFullSizedImages) {
     struct Case {
         const char* name;
@@ -45,9 +43,9 @@ TEST(HostileCardSets, LyingAmigaHeadersStillGiveFullSizedImages) {
         set.palette = {0x123456, 0xFFFFFF};
         set.pictures = {fixture::Codes(fixture::kPixels, 1)};
         auto bytes = fixture::amigaSet(set);
-        setBe32(bytes, 8, c.cardLength);
-        bytes[20] = static_cast<std::uint8_t>(c.planes);
-        bytes[21] = static_cast<std::uint8_t>(c.cardCount);
+        platform::writeU32BE(bytes, cardset::kAmigaCardLengthOffset, c.cardLength);
+        bytes[cardset::kAmigaPlaneCountOffset] = static_cast<std::uint8_t>(c.planes);
+        bytes[cardset::kCardCountOffset] = static_cast<std::uint8_t>(c.cardCount);
         const Loaded loaded = loadAll(bytes);
         ASSERT_TRUE(loaded.sheet.sheet) << c.name;
         EXPECT_EQ(loaded.sheet.sheet->pixels.size(), 704u * 1040u) << c.name;
@@ -64,7 +62,7 @@ TEST(HostileCardSets, HugeCardLengthPutsLaterPicturesPastTheEnd) {
     set.palette = {0x123456, 0xFFFFFF};
     set.pictures = {fixture::Codes(fixture::kPixels, 1), fixture::Codes(fixture::kPixels, 1)};
     auto bytes = fixture::amigaSet(set);
-    setBe32(bytes, 8, 0x7FFFFFFF);
+    platform::writeU32BE(bytes, cardset::kAmigaCardLengthOffset, 0x7FFFFFFF);
     const auto sheet = loadAll(bytes).sheet;
     ASSERT_TRUE(sheet.sheet);
     EXPECT_EQ(sheet.sheet->pixels[0] & 0xFFFFFF, 0xFFFFFFu);   // picture 0 is where it was

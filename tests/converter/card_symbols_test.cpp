@@ -151,12 +151,3 @@ TEST(DrawCardSymbols, ColourWordsAreDrawnLikeIndices) {
     EXPECT_EQ(words[0 * kWidth + 80], 0x0000);
     EXPECT_EQ(std::count(words.begin(), words.end(), 0x1234), kWidth * kHeight - 2 * 287);
 }
-
-TEST(SymbolModeForCaption, MatchesTheItemsWithTheirAmpersands) {
-    EXPECT_EQ(converter::symbolModeForCaption("Big &Right"), SymbolMode::BigRight);
-    EXPECT_EQ(converter::symbolModeForCaption("Big &Left"), SymbolMode::BigLeft);
-    EXPECT_EQ(converter::symbolModeForCaption("Small &All"), SymbolMode::SmallAll);
-    EXPECT_EQ(converter::symbolModeForCaption("Small &Top"), SymbolMode::SmallTop);
-    EXPECT_EQ(converter::symbolModeForCaption("&None"), SymbolMode::None);
-    EXPECT_FALSE(converter::symbolModeForCaption("Big Right"));
-}

@@ -7,30 +7,24 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <optional>
 
 #include "tests/support/bmp_writer.h"
 #include "converter/window/converter_window.h"
 #include "converter/window/viewer_launcher.h"
 #include "platform/message.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/shown_messages.h"
 
 using converter::ConverterWindow;
-
-namespace {
-
-QStringList texts(const platform::MessageRecorder& recorder) {
-    QStringList result;
-    for (const auto& message : recorder.messages()) result << QString::fromStdString(message.text);
-    return result;
-}
-
-}  // namespace
 
 class ConverterWindowTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir folder_;
-    QString startFolder_;
+    std::optional<fixture::CurrentFolder> current_;
     QStringList answers_;  // what the file chooser answers, one per Open; "" = Cancel
 
     ConverterWindow::FileChooser chooser() {
@@ -52,10 +46,11 @@ private:
 
 private slots:
     void init() {
-        startFolder_ = QDir::currentPath();
+        // The window makes the folders it opens current.
+        current_.emplace(std::filesystem::current_path());
         answers_.clear();
     }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void cleanup() { current_.reset(); }
 
     void anAcceptedPictureShowsItsFactsAndMakesItsFolderCurrent() {
         const QString first = writeSeries("deck", 86, 128, 1);
@@ -80,8 +75,9 @@ private slots:
         platform::MessageRecorder messages;
         window.OpenBtnClick();
         window.CreateBtnClick();
-        QCOMPARE(texts(messages), QStringList({"This is not a 256 or 24bit picture !!!",
-                                               "You have to select the first picture <name>00.bmp !!"}));
+        QCOMPARE(fixture::shownMessages(messages),
+                 QStringList({"System error: This is not a 256 or 24bit picture !!!",
+                              "System error: You have to select the first picture <name>00.bmp !!"}));
         QCOMPARE(text(window, "EditSize"), QString("88x130"));
         QCOMPARE(text(window, "EditName"), QString());
         QVERIFY(!QFile::exists(folder_.filePath("cardset.vxc")));
@@ -92,7 +88,8 @@ private slots:
         platform::MessageRecorder messages;
         answers_ << "";
         window.OpenBtnClick();  // the first time the name is empty
-        QCOMPARE(texts(messages), QStringList{"You have to select a <name>00.bmp file !!"});
+        QCOMPARE(fixture::shownMessages(messages),
+                 QStringList{"System error: You have to select a <name>00.bmp file !!"});
 
         const QString first = writeSeries("again", 88, 130, 1);
         answers_ << first << "";
@@ -144,13 +141,19 @@ private slots:
         QVERIFY(!window.borderWhite());
         QCOMPARE(window.symbolMode(), converter::SymbolMode::BigRight);
         clickRadio(window, "&White");
-        clickRadio(window, "Small &Top");
         QVERIFY(window.borderWhite());
-        QCOMPARE(window.symbolMode(), converter::SymbolMode::SmallTop);
         clickRadio(window, "Blac&k");
-        clickRadio(window, "&None");
         QVERIFY(!window.borderWhite());
-        QCOMPARE(window.symbolMode(), converter::SymbolMode::None);
+        const std::pair<const char*, converter::SymbolMode> symbols[] = {
+            {"Small &Top", converter::SymbolMode::SmallTop},
+            {"Big &Left", converter::SymbolMode::BigLeft},
+            {"Small &All", converter::SymbolMode::SmallAll},
+            {"&None", converter::SymbolMode::None},
+            {"Big &Right", converter::SymbolMode::BigRight}};
+        for (const auto& [caption, mode] : symbols) {
+            clickRadio(window, caption);
+            QCOMPARE(window.symbolMode(), mode);
+        }
     }
 
     void theViewerGetsTheCardSetPathAsOneArgument() {

@@ -10,40 +10,40 @@ namespace {
 
 using engine::ScoreMode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 
-void autoFinish(Table& t) {
+void autoFinish(TableFixture& t) {
     t.table.AutoFinish1Click();
 }
 
 // Every card face up, eight to a pile, each pile's codes falling toward its top card, so the
 // smallest card left always lies on top; foundations empty.
-void layOutWholeDeckFaceUp(Table& t) {
+void layOutWholeDeckFaceUp(TableFixture& t) {
     t.clearTable();
     for (int i = 0; i < 52; ++i) t.state.Tableau[i / 8][i % 8] = static_cast<engine::CardCode>(51 - i);
 }
 
 TEST(AutoFinish, DoesNothingSilentlyWhileAnythingIsHiddenOrLeftInStockOrWaste) {
-    Table stock;
+    TableFixture stock;
     stock.setPile(0, {"AC"});
     stock.setStock({"2C"});
     autoFinish(stock);
-    Table waste;
+    TableFixture waste;
     waste.setPile(0, {"AC"});
     waste.setWaste({"2C"});
     autoFinish(waste);
-    Table hidden;
+    TableFixture hidden;
     hidden.setPile(0, {"AC"});
     hidden.setPile(3, {"[3D]", "2C"});
     autoFinish(hidden);
-    for (Table* t : {&stock, &waste, &hidden}) {
+    for (TableFixture* t : {&stock, &waste, &hidden}) {
         EXPECT_TRUE(t->events.lines().empty()) << t->dump();
         EXPECT_EQ(t->state.Tableau[0][0], card("AC"));
     }
 }
 
 TEST(AutoFinish, AcesGoToTheFirstEmptyFoundationsInCodeOrder) {
-    Table t;
+    TableFixture t;
     t.setFoundation(0, "AH");
     t.setPile(1, {"AS"});
     t.setPile(4, {"AD"});
@@ -57,7 +57,7 @@ TEST(AutoFinish, AcesGoToTheFirstEmptyFoundationsInCodeOrder) {
 
 TEST(AutoFinish, PlaysTheWholeTableUpAndWins) {
     for (ScoreMode mode : {ScoreMode::Normal, ScoreMode::Vegas}) {
-        Table t;
+        TableFixture t;
         t.setScore(mode);
         layOutWholeDeckFaceUp(t);
         t.state.Score = mode == ScoreMode::Vegas ? -52 : 0;
@@ -75,9 +75,9 @@ TEST(AutoFinish, PlaysTheWholeTableUpAndWins) {
 }
 
 TEST(AutoFinish, NotOfferedInQuatro) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"AC"});
-    t.settings.setVariantSetting(2);
+    t.settings.setVariantSetting(engine::GameVariant::Quatro);
     autoFinish(t);
     EXPECT_EQ(t.state.Tableau[0][0], card("AC"));
     EXPECT_TRUE(t.events.lines().empty());

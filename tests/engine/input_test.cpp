@@ -10,18 +10,18 @@ namespace {
 
 using engine::CardCode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 using Lines = std::vector<std::string>;
 
-void press(Table& t, int x, int y) {
+void press(TableFixture& t, int x, int y) {
     t.table.LeftButtonPress(x, y);
 }
-void release(Table& t, int x, int y) {
+void release(TableFixture& t, int x, int y) {
     t.table.LeftButtonRelease(x, y);
 }
 
 TEST(TableArea, EdgesOfTheClassThreeTable) {
-    Table t;
+    TableFixture t;
     t.setPile(6, {"9C"});
     press(t, 4, 100);
     press(t, 636, 100);
@@ -35,26 +35,26 @@ TEST(TableArea, EdgesOfTheClassThreeTable) {
 }
 
 TEST(RightButton, CardSelectDropsThePickInsideAndSoundsOutside) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"9C"});
     press(t, t.x(0), t.y(0));
     t.events.clear();
     t.table.RightButtonPress(t.x(3), t.y(2));
     EXPECT_EQ(t.events.lines(), Lines{"hide pick"});
     EXPECT_EQ(t.state.SelectState, 0);
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
     t.events.clear();
     t.table.RightButtonPress(700, 10);
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
 
-    Table dnd;
+    TableFixture dnd;
     dnd.setDragAndDrop(true);
     dnd.table.RightButtonPress(700, 10);
     EXPECT_TRUE(dnd.events.lines().empty()) << "the right button does nothing in drag 'n drop input";
 }
 
 TEST(DragAndDrop, ACardIsLiftedWhileDraggedAndDroppedOntoItsTarget) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setPile(0, {"[2C]", "5D"});
     t.setPile(1, {"6C"});
@@ -77,7 +77,7 @@ TEST(DragAndDrop, ACardIsLiftedWhileDraggedAndDroppedOntoItsTarget) {
 }
 
 TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setPile(2, {"[2C]", "9H", "8S", "7D", "6C"});
     t.setPile(4, {"KD"});
@@ -96,7 +96,7 @@ TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
 }
 
 TEST(DragAndDrop, PressingFarBelowTheLastCardSoundsAndDragsNothing) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setPile(3, {"[2C]", "9H"});
     const int top = engine::SlotY(t.state, 1);
@@ -112,7 +112,7 @@ TEST(DragAndDrop, PressingFarBelowTheLastCardSoundsAndDragsNothing) {
 }
 
 TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setWaste({"3H", "QC"});
     press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
@@ -128,7 +128,7 @@ TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
 }
 
 TEST(DragAndDrop, TheWasteCardPressedOnItsTopPixelRowIsLiftedFromTheWaste) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setWaste({"3H", "QC"});
     press(t, t.x(1), engine::SlotY(t.state, 26));
@@ -140,7 +140,7 @@ TEST(DragAndDrop, TheWasteCardPressedOnItsTopPixelRowIsLiftedFromTheWaste) {
 }
 
 TEST(DragAndDrop, ADropOnThePickedCardItselfDoesNothingAndAFoundationDropMoves) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setPile(0, {"[5S]", "AH"});
     press(t, t.x(0), t.y(1));
@@ -156,7 +156,7 @@ TEST(DragAndDrop, ADropOnThePickedCardItselfDoesNothingAndAFoundationDropMoves) 
 }
 
 TEST(DragAndDrop, StockPressesActAtOnce) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.setStock({"4C", "5C", "6C"});
     press(t, t.x(0), engine::SlotY(t.state, 26) + 40);

@@ -13,7 +13,7 @@
 namespace {
 
 using engine::CardCode;
-using enginetest::Table;
+using enginetest::TableFixture;
 
 class Monkey {
 public:
@@ -22,7 +22,7 @@ public:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     // Mostly clicks on the slots where cards lie, sometimes anywhere near the table.
-    std::pair<int, int> klondikePoint(const Table& t) {
+    std::pair<int, int> klondikePoint(const TableFixture& t) {
         const auto& s = t.state;
         if (below(4) == 0) {
             return {s.TableLeft - 20 + below(680), s.TableTop - 20 + below(s.BaseRow * s.RowStep + 170)};
@@ -35,7 +35,7 @@ public:
     }
 
     // Plays a move that a sensible player would try, as presses (and drags in drag 'n drop).
-    void helpfulMove(Table& t) {
+    void helpfulMove(TableFixture& t) {
         const auto& s = t.state;
         auto cellPoint = [&](int pile, int row) {
             const bool last = row + 1 == engine::PileSize(s, pile) || row == 0;
@@ -104,7 +104,7 @@ public:
 
     // Places face cards in their cells and plain cards in the centre first, and pairs what adds
     // up to ten.
-    void helpfulQuatroClick(Table& t) {
+    void helpfulQuatroClick(TableFixture& t) {
         const auto& s = t.state;
         auto click = [&](int column, int row) {
             t.table.LeftButtonPress(engine::SlotX(s, column + 2) + 44, engine::SlotY(s, row) + 65);
@@ -116,7 +116,7 @@ public:
         auto value = [&](std::pair<int, int> c) { return engine::quatroValue(engine::GridCell(s, c.first, c.second)); };
         auto empty = [&](std::pair<int, int> c) { return engine::isEmptyCell(engine::GridCell(s, c.first, c.second)); };
         if (s.QuatroPhase == 1) {
-            if (s.HardMoveAllowed == '1') {
+            if (s.HardMoveAllowed == engine::HardMoveAllowed::Yes) {
                 for (auto c : cells) {
                     if (!empty(c) && value(c) + value({s.SourcePile, s.SourceRow}) == 10 &&
                         c != std::pair{s.SourcePile, s.SourceRow}) {
@@ -169,7 +169,7 @@ TEST(Invariants, KlondikeSurvivesThousandsOfRandomClicksAndUndos) {
     int wins = 0;
     int undos = 0;
     for (int game = 0; game < 300; ++game) {
-        Table t;
+        TableFixture t;
         t.table.DealKlondike(1000000000 + game * 7919);
         for (int action = 0; action < 3000; ++action) {
             t.events.clear();
@@ -204,8 +204,8 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicksAndUndos) {
     int wins = 0;
     int undos = 0;
     for (int game = 0; game < 1000; ++game) {
-        Table t;
-        t.settings.setVariantSetting(2);
+        TableFixture t;
+        t.settings.setVariantSetting(engine::GameVariant::Quatro);
         engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
         t.table.DealQuatro(1000000000 + game * 104729);
         for (int action = 0; action < 400; ++action) {

@@ -12,14 +12,14 @@ namespace {
 
 using engine::CardCode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 using Lines = std::vector<std::string>;
 
 // ---- stock and waste ----
 
 TEST(StockClick, EasyTurnsOneCardAndMediumThreeUntilTheStockRunsOut) {
-    Table easy;
-    easy.setLevel('A');
+    TableFixture easy;
+    easy.setLevel(engine::Level::Easy);
     easy.setStock({"2C", "3C", "4C", "5C", "6C"});
     for (int i = 1; i <= 5; ++i) {
         easy.events.clear();
@@ -31,7 +31,7 @@ TEST(StockClick, EasyTurnsOneCardAndMediumThreeUntilTheStockRunsOut) {
         EXPECT_EQ(easy.events.contains("invalidate slot 0 26"), i == 5) << easy.events.text();
     }
 
-    Table medium;
+    TableFixture medium;
     medium.setStock({"2C", "3C"});
     medium.clickStock();
     EXPECT_EQ(medium.state.StockCount, 0);
@@ -41,27 +41,27 @@ TEST(StockClick, EasyTurnsOneCardAndMediumThreeUntilTheStockRunsOut) {
 }
 
 TEST(StockClick, EmptyStockWithOneWasteCardIsIllegalWithTwoItTurnsTheWasteOver) {
-    Table one;
+    TableFixture one;
     one.setWaste({"9H"});
     one.clickStock();
     EXPECT_EQ(one.events.lines(), Lines{"sound card"});
     EXPECT_EQ(one.state.WasteTop, 0);
     EXPECT_EQ(one.state.Score, 0);
 
-    Table two;
+    TableFixture two;
     two.setWaste({"9H", "4S"});
     two.clickStock();
     EXPECT_EQ(two.state.StockCount, 2);
     EXPECT_EQ(two.state.WasteTop, -1);
     EXPECT_EQ(two.events.lines(), (Lines{"score -20", "invalidate slot 0 26", "invalidate slot 1 26"}));
-    two.setLevel('A');
+    two.setLevel(engine::Level::Easy);
     two.clickStock();
     EXPECT_EQ(two.state.Waste[0], card("9H")) << "the first card turned is turned first again";
 }
 
 TEST(StockClick, ARedealReplaysThePassInTheSameOrder) {
-    Table t;
-    t.setLevel('A');
+    TableFixture t;
+    t.setLevel(engine::Level::Easy);
     t.setStock({"2C", "3C", "4C", "5C"});
     for (int i = 0; i < 4; ++i) t.clickStock();
     t.clickStock();  // redeal
@@ -74,7 +74,7 @@ TEST(StockClick, ARedealReplaysThePassInTheSameOrder) {
 }
 
 TEST(StockClick, WithAPendingPickIsIllegalAndDropsIt) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"5D"});
     t.setStock({"2C"});
     t.clickCell(0, 0);
@@ -86,7 +86,7 @@ TEST(StockClick, WithAPendingPickIsIllegalAndDropsIt) {
 }
 
 TEST(WasteClick, PicksTheTopCardAndASecondClickSendsItUp) {
-    Table t;
+    TableFixture t;
     t.clickWaste();
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
 
@@ -96,7 +96,7 @@ TEST(WasteClick, PicksTheTopCardAndASecondClickSendsItUp) {
     EXPECT_EQ(t.events.lines(), Lines{"show pick 1 26 1"});
     EXPECT_EQ(t.state.SelectState, 1);
     EXPECT_EQ(t.state.SelectedCard, card("AD"));
-    EXPECT_EQ(t.state.HardMoveAllowed, '1');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
     t.events.clear();
     t.clickWaste();
     EXPECT_EQ(t.state.Foundations[0], card("AD"));
@@ -107,7 +107,7 @@ TEST(WasteClick, PicksTheTopCardAndASecondClickSendsItUp) {
 }
 
 TEST(WasteClick, WithAPickFromTheTableauIsIllegal) {
-    Table t;
+    TableFixture t;
     t.setPile(2, {"4S"});
     t.setWaste({"5D"});
     t.clickCell(2, 0);
@@ -119,7 +119,7 @@ TEST(WasteClick, WithAPickFromTheTableauIsIllegal) {
 }
 
 TEST(BottomRow, GapColumnAndFoundationsRefuseWhatTheyCannotTake) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"[KC]", "QH", "JS"});
     t.clickBottom(2);
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
@@ -151,26 +151,26 @@ TEST(BottomRow, GapColumnAndFoundationsRefuseWhatTheyCannotTake) {
 // ---- tableau, first click ----
 
 TEST(FirstClick, HitsTheCardWhoseStripWasClickedOrTheLastCardBelowThePile) {
-    Table t;
+    TableFixture t;
     t.setPile(3, {"[2C]", "9H", "8S", "7D"});
     t.clickAt(t.x(3), engine::SlotY(t.state, 3) + 200);
     EXPECT_EQ(t.state.SelectedCard, card("7D"));
     EXPECT_EQ(t.state.SourceRow, 3);
     EXPECT_EQ(t.state.RunSelected, 0);
     EXPECT_EQ(t.events.lines(), Lines{"show pick 3 3 1"});
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
 
-    Table run;
+    TableFixture run;
     run.setPile(3, {"[2C]", "9H", "8S", "7D"});
     run.clickCell(3, 1);
     EXPECT_EQ(run.state.SelectedCard, card("9H"));
     EXPECT_EQ(run.state.RunSelected, 1);
-    EXPECT_EQ(run.state.HardMoveAllowed, '1');
+    EXPECT_EQ(run.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
     EXPECT_EQ(run.events.lines(), Lines{"show pick 3 1 3"});
 }
 
 TEST(FirstClick, FaceDownTopCardTurnsWithoutPickOrPointsThenPicks) {
-    Table t;
+    TableFixture t;
     t.setPile(4, {"[3C]", "[8D]"});
     t.clickCell(4, 1);
     EXPECT_EQ(t.state.Tableau[4][1], card("8D"));
@@ -180,11 +180,11 @@ TEST(FirstClick, FaceDownTopCardTurnsWithoutPickOrPointsThenPicks) {
     t.clickCell(4, 1);
     EXPECT_EQ(t.state.SelectState, 1);
     EXPECT_EQ(t.state.SelectedCard, card("8D"));
-    EXPECT_EQ(t.state.HardMoveAllowed, '1');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
 }
 
 TEST(FirstClick, RefusesEmptyPilesCoveredFaceDownCardsAndColumnSeven) {
-    Table t;
+    TableFixture t;
     t.setPile(5, {"[3C]", "[8D]", "7S"});
     t.clickCell(1, 0);
     t.clickCell(5, 0);
@@ -194,13 +194,14 @@ TEST(FirstClick, RefusesEmptyPilesCoveredFaceDownCardsAndColumnSeven) {
 }
 
 TEST(FirstClick, HardRunsStartOnlyAtTheLowestFaceUpCard) {
-    for (char level : {'A', 'B', 'C'}) {
-        Table t;
+    for (const engine::Level level : {engine::Level::Easy, engine::Level::Medium, engine::Level::Hard}) {
+        TableFixture t;
         t.setLevel(level);
         t.setPile(0, {"[3C]", "9H", "8S", "7D"});
         t.clickCell(0, 2);
-        EXPECT_EQ(t.state.SelectState, level == 'C' ? 0 : 1) << level;
-        EXPECT_EQ(t.events.contains("sound card"), level == 'C') << level;
+        const bool hard = level == engine::Level::Hard;
+        EXPECT_EQ(t.state.SelectState, hard ? 0 : 1) << engine::underlying(level);
+        EXPECT_EQ(t.events.contains("sound card"), hard) << engine::underlying(level);
     }
 }
 
@@ -213,36 +214,39 @@ struct MoveCase {
     std::vector<std::string_view> pile0, pile1, waste;
     int pickPile, pickRow;
     int targetPile, targetRow;
-    char level;
+    engine::Level level;
     bool legal;
 };
 
+constexpr engine::Level kMedium = engine::Level::Medium;
+constexpr engine::Level kHard = engine::Level::Hard;
+
 // clang-format off
 const MoveCase kMoveCases[] = {
-    {"five onto six of the other colour", {"5D"}, {"6C"}, {}, 0, 0, 1, 0, 'B', true},
-    {"five onto six of the same colour", {"5H"}, {"6D"}, {}, 0, 0, 1, 0, 'B', false},
-    {"black five onto black six", {"5C"}, {"6S"}, {}, 0, 0, 1, 0, 'B', false},
-    {"five onto six of the same suit", {"5C"}, {"6C"}, {}, 0, 0, 1, 0, 'B', false},
-    {"five onto seven", {"5D"}, {"7C"}, {}, 0, 0, 1, 0, 'B', false},
-    {"six onto five", {"6D"}, {"5C"}, {}, 0, 0, 1, 0, 'B', false},
-    {"ace onto two of the other colour", {"AD"}, {"2C"}, {}, 0, 0, 1, 0, 'B', false},
-    {"onto a face-down card", {"5D"}, {"[6C]"}, {}, 0, 0, 1, 0, 'B', false},
-    {"onto a covered card", {"5D"}, {"6C", "5H"}, {}, 0, 0, 1, 0, 'B', false},
-    {"queen onto an empty pile", {"[2C]", "QD"}, {}, {}, 0, 1, 4, 0, 'B', false},
-    {"king onto an empty pile", {"[2C]", "KD"}, {}, {}, 0, 1, 4, 0, 'B', true},
-    {"king run onto an empty pile", {"[2C]", "KD", "QS"}, {}, {}, 0, 1, 4, 0, 'C', true},
-    {"waste king onto an empty pile", {}, {}, {"KH"}, -1, 0, 6, 0, 'C', true},
-    {"hard: top card with a face-up card under it", {"[2C]", "8D", "7S"}, {"8H"}, {}, 0, 2, 1, 0, 'C', false},
-    {"medium: the same move", {"[2C]", "8D", "7S"}, {"8H"}, {}, 0, 2, 1, 0, 'B', true},
-    {"hard: the only face-up card", {"[2C]", "7S"}, {"8H"}, {}, 0, 1, 1, 0, 'C', true},
-    {"hard: a run", {"[2C]", "8D", "7S"}, {"9S"}, {}, 0, 1, 1, 0, 'C', true},
-    {"hard: from the waste", {}, {"8H"}, {"7S"}, -1, 0, 1, 0, 'C', true},
+    {"five onto six of the other colour", {"5D"}, {"6C"}, {}, 0, 0, 1, 0, kMedium, true},
+    {"five onto six of the same colour", {"5H"}, {"6D"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"black five onto black six", {"5C"}, {"6S"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"five onto six of the same suit", {"5C"}, {"6C"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"five onto seven", {"5D"}, {"7C"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"six onto five", {"6D"}, {"5C"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"ace onto two of the other colour", {"AD"}, {"2C"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"onto a face-down card", {"5D"}, {"[6C]"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"onto a covered card", {"5D"}, {"6C", "5H"}, {}, 0, 0, 1, 0, kMedium, false},
+    {"queen onto an empty pile", {"[2C]", "QD"}, {}, {}, 0, 1, 4, 0, kMedium, false},
+    {"king onto an empty pile", {"[2C]", "KD"}, {}, {}, 0, 1, 4, 0, kMedium, true},
+    {"king run onto an empty pile", {"[2C]", "KD", "QS"}, {}, {}, 0, 1, 4, 0, kHard, true},
+    {"waste king onto an empty pile", {}, {}, {"KH"}, -1, 0, 6, 0, kHard, true},
+    {"hard: top card with a face-up card under it", {"[2C]", "8D", "7S"}, {"8H"}, {}, 0, 2, 1, 0, kHard, false},
+    {"medium: the same move", {"[2C]", "8D", "7S"}, {"8H"}, {}, 0, 2, 1, 0, kMedium, true},
+    {"hard: the only face-up card", {"[2C]", "7S"}, {"8H"}, {}, 0, 1, 1, 0, kHard, true},
+    {"hard: a run", {"[2C]", "8D", "7S"}, {"9S"}, {}, 0, 1, 1, 0, kHard, true},
+    {"hard: from the waste", {}, {"8H"}, {"7S"}, -1, 0, 1, 0, kHard, true},
 };
 // clang-format on
 
 TEST(SecondClick, ColoursRanksAcesKingsAndHardRestrictions) {
     for (const auto& c : kMoveCases) {
-        Table t;
+        TableFixture t;
         t.setLevel(c.level);
         t.setPile(0, c.pile0);
         t.setPile(1, c.pile1);
@@ -265,22 +269,22 @@ TEST(SecondClick, ColoursRanksAcesKingsAndHardRestrictions) {
 }
 
 TEST(SecondClick, HardRefusesAnUncoveredTopCardEvenAfterAWastePick) {
-    Table t;
-    t.setLevel('C');
+    TableFixture t;
+    t.setLevel(engine::Level::Hard);
     t.setPile(0, {"[2C]", "8D", "7S"});
     t.setPile(1, {"8H"});
     t.setWaste({"QD"});
     t.clickWaste();
     t.clickWaste();  // the waste pick goes nowhere and is dropped
     t.clickCell(0, 2);
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
     t.clickCell(1, 0);
     EXPECT_EQ(t.state.Tableau[0][2], card("7S"));
     EXPECT_EQ(t.state.SelectState, 0);
 }
 
 TEST(SecondClick, ARunMovesWholeInOrderAndTurnsTheCardUnderIt) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"[2C]", "[4H]", "9D", "8S", "7H"});
     t.setPile(5, {"[AS]", "10C"});
     t.clickCell(0, 2);
@@ -298,7 +302,7 @@ TEST(SecondClick, ARunMovesWholeInOrderAndTurnsTheCardUnderIt) {
 }
 
 TEST(SecondClick, AKingRunOntoAnEmptyPileRepaintsItsSourcePile) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"[2C]", "KH", "QS"});
     t.clickCell(0, 1);
     t.events.clear();
@@ -311,7 +315,7 @@ TEST(SecondClick, AKingRunOntoAnEmptyPileRepaintsItsSourcePile) {
 }
 
 TEST(SecondClick, TheLastCardLeavingMakesAnEmptyPileThatTakesOnlyAKing) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"5D"});
     t.setPile(1, {"6C"});
     t.setPile(2, {"QH"});
@@ -330,7 +334,7 @@ TEST(SecondClick, TheLastCardLeavingMakesAnEmptyPileThatTakesOnlyAKing) {
 // ---- the picked card clicked again, and foundations ----
 
 TEST(SendToFoundation, SecondClickOnThePickSendsItWhereItFits) {
-    Table t;
+    TableFixture t;
     t.setFoundation(0, "AH");
     t.setFoundation(1, "3C");
     t.setPile(0, {"[9S]", "4C"});
@@ -355,7 +359,7 @@ TEST(SendToFoundation, SecondClickOnThePickSendsItWhereItFits) {
 }
 
 TEST(SendToFoundation, ARunClickedAgainIsIllegal) {
-    Table t;
+    TableFixture t;
     t.setFoundation(0, "4H");
     t.setPile(0, {"5H", "4S"});
     t.clickCell(0, 0);
@@ -367,7 +371,7 @@ TEST(SendToFoundation, ARunClickedAgainIsIllegal) {
 }
 
 TEST(SendToFoundation, DoesNothingSilentlyInDragAndDropInput) {
-    Table t;
+    TableFixture t;
     t.setDragAndDrop(true);
     t.state.SelectedCard = card("AC");
     t.state.SelectState = 1;
@@ -380,9 +384,9 @@ TEST(SendToFoundation, DoesNothingSilentlyInDragAndDropInput) {
 
 TEST(MoveToFoundation, TheFourthKingWinsOnWhicheverFoundation) {
     for (int last = 0; last < 4; ++last) {
-        Table t;
-        t.settings.setTimedSetting(1);
-        t.setLevel('C');
+        TableFixture t;
+        t.settings.setTimedSetting(engine::Timing::Timed);
+        t.setLevel(engine::Level::Hard);
         t.state.HighScoreEligible = 1;
         const char* queens[] = {"QC", "QD", "QH", "QS"};
         const char* kings[] = {"KC", "KD", "KH", "KS"};
@@ -401,7 +405,7 @@ TEST(MoveToFoundation, TheFourthKingWinsOnWhicheverFoundation) {
 }
 
 TEST(MoveToFoundation, WinOfAnIneligibleGameSaysSoAndLaterClicksAreIllegal) {
-    Table t;
+    TableFixture t;
     t.setFoundation(0, "KC");
     t.setFoundation(1, "KD");
     t.setFoundation(2, "KH");
@@ -417,7 +421,7 @@ TEST(MoveToFoundation, WinOfAnIneligibleGameSaysSoAndLaterClicksAreIllegal) {
 }
 
 TEST(KlondikeClick, OutsideTheTableAreaIsIllegalAndDropsThePick) {
-    Table t;
+    TableFixture t;
     t.setPile(0, {"5D"});
     t.clickCell(0, 0);
     t.events.clear();

@@ -10,14 +10,14 @@ namespace {
 
 using engine::CardCode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 using Lines = std::vector<std::string>;
 
 // A Quatro table on class 3 whose stock turns `order` first (the first listed is in hand).
-Table quatroWith(const std::vector<std::string>& order) {
-    Table t;
-    t.settings.setVariantSetting(2);
-    t.settings.setDragAndDrop(0);
+TableFixture quatroWith(const std::vector<std::string>& order) {
+    TableFixture t;
+    t.settings.setVariantSetting(engine::GameVariant::Quatro);
+    t.settings.setDragAndDrop(engine::InputMode::CardSelect);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
     t.table.DealQuatroFrom(deck);
@@ -25,10 +25,10 @@ Table quatroWith(const std::vector<std::string>& order) {
 }
 
 // Fills the grid row by row from sixteen plain cards, then `then` turns.
-Table fullGrid(const std::vector<std::string>& sixteen, const std::vector<std::string>& then = {}) {
+TableFixture fullGrid(const std::vector<std::string>& sixteen, const std::vector<std::string>& then = {}) {
     std::vector<std::string> order = sixteen;
     order.insert(order.end(), then.begin(), then.end());
-    Table t = quatroWith(order);
+    TableFixture t = quatroWith(order);
     for (int i = 0; i < 16; ++i) t.clickGrid(i % 4, i / 4);
     t.events.clear();
     return t;
@@ -38,7 +38,7 @@ const std::vector<std::string> kPairable = {"4C", "6D", "5C", "5D",  "AC", "9D",
                                             "8D", "3C", "7D", "10D", "2D", "8C", "3D",  "7C"};
 
 TEST(QuatroPlacing, FaceCardsOnlyInTheirBorderCellsOtherCardsAnywhere) {
-    Table t = quatroWith({"KC", "7D", "QH", "JS"});
+    TableFixture t = quatroWith({"KC", "7D", "QH", "JS"});
     t.clickGrid(1, 1);
     EXPECT_EQ(t.events.lines(), Lines{"sound card"});
     EXPECT_EQ(t.state.PlacedCount, 0);
@@ -64,7 +64,7 @@ TEST(QuatroPlacing, FaceCardsOnlyInTheirBorderCellsOtherCardsAnywhere) {
 }
 
 TEST(QuatroPlacing, ClicksOutsideTheGridAndOnCardsAreIllegal) {
-    Table t = quatroWith({"5C"});
+    TableFixture t = quatroWith({"5C"});
     t.clickGrid(-2, 1);  // the card in hand itself
     t.clickGrid(4, 0);
     t.clickGrid(0, 4);
@@ -76,19 +76,19 @@ TEST(QuatroPlacing, ClicksOutsideTheGridAndOnCardsAreIllegal) {
 }
 
 TEST(QuatroPairing, TheSixteenthCardStartsPairingAndClicksMarkCards) {
-    Table t = quatroWith(kPairable);
+    TableFixture t = quatroWith(kPairable);
     for (int i = 0; i < 15; ++i) t.clickGrid(i % 4, i / 4);
     EXPECT_EQ(t.state.QuatroPhase, 0);
     t.clickGrid(3, 3);
     EXPECT_EQ(t.state.QuatroPhase, 1);
     t.events.clear();
     t.clickGrid(0, 0);
-    EXPECT_EQ(t.state.HardMoveAllowed, '1');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
     EXPECT_EQ(t.events.lines(), Lines{"show pick 2 0 1"});
 }
 
 TEST(QuatroPairing, PairsAddingToTenAndSingleTensLeave) {
-    Table t = fullGrid(kPairable);
+    TableFixture t = fullGrid(kPairable);
     t.clickGrid(0, 0);  // 4C
     t.clickGrid(1, 0);  // 6D
     EXPECT_EQ(engine::GridCell(t.state, 0, 0), engine::kNoCard);
@@ -109,12 +109,12 @@ TEST(QuatroPairing, PairsAddingToTenAndSingleTensLeave) {
 }
 
 TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
-    Table t = fullGrid(
+    TableFixture t = fullGrid(
         {"4C", "6D", "5C", "5D", "AC", "9D", "10C", "2C", "8D", "3C", "7D", "10D", "2D", "8C", "3D", "7C"}, {"JD"});
     t.clickGrid(1, 1);  // 9D
     t.clickGrid(0, 0);  // 4C: 13
     EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "sound card", "hide pick"}));
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
     EXPECT_EQ(t.state.PlacedCount, 16);
     t.events.clear();
     t.clickGrid(1, 1);
@@ -124,20 +124,20 @@ TEST(QuatroPairing, WrongPairsAndTheMarkedCardItselfDropTheMarkWithTheSound) {
     t.clickGrid(1, 1);
     t.table.RightButtonPress(10, 10);
     EXPECT_EQ(t.events.lines(), (Lines{"show pick 3 1 1", "hide pick"})) << "a right click drops the mark silently";
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
 }
 
 TEST(QuatroPairing, ANewDealDropsTheMark) {
-    Table t = fullGrid(kPairable);
+    TableFixture t = fullGrid(kPairable);
     t.clickGrid(0, 0);
     t.events.clear();
     t.table.Restart1Click(1000000000);
     EXPECT_EQ(t.events.lines().front(), "hide pick");
-    EXPECT_EQ(t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
 }
 
 TEST(QuatroPairing, AJackClickedWhileANineIsMarkedIsIllegal) {
-    Table t = quatroWith({"9C", "JC"});  // then Aces, Twos, Threes and Fours
+    TableFixture t = quatroWith({"9C", "JC"});  // then Aces, Twos, Threes and Fours
     t.clickGrid(1, 1);
     t.clickGrid(0, 1);
     for (int row = 0; row < 4; ++row) {
@@ -154,7 +154,7 @@ TEST(QuatroPairing, AJackClickedWhileANineIsMarkedIsIllegal) {
 }
 
 TEST(QuatroPairing, AClickOnAnEmptyCellPlacesAgainAndEndsPairing) {
-    Table t = fullGrid(kPairable, {"9S"});
+    TableFixture t = fullGrid(kPairable, {"9S"});
     t.clickGrid(2, 1);  // remove 10C
     ASSERT_EQ(t.state.QuatroPhase, 1);
     t.clickGrid(2, 1);
@@ -164,7 +164,7 @@ TEST(QuatroPairing, AClickOnAnEmptyCellPlacesAgainAndEndsPairing) {
     t.clickGrid(3, 2);  // place the next card
     EXPECT_EQ(t.state.PlacedCount, 16);
 
-    Table partial = fullGrid(kPairable, {"6S", "KH"});
+    TableFixture partial = fullGrid(kPairable, {"6S", "KH"});
     partial.clickGrid(2, 1);  // remove 10C
     partial.clickGrid(3, 2);  // remove 10D
     partial.clickGrid(2, 1);  // place 6S: pairing ends
@@ -175,7 +175,7 @@ TEST(QuatroPairing, AClickOnAnEmptyCellPlacesAgainAndEndsPairing) {
 }
 
 TEST(QuatroWin, ShownOnceAndLaterClicksAreIgnored) {
-    Table t = quatroWith({"KC", "KD", "KH", "KS", "QC", "QD", "QH", "QS", "JC", "JD", "JH", "JS"});
+    TableFixture t = quatroWith({"KC", "KD", "KH", "KS", "QC", "QD", "QH", "QS", "JC", "JD", "JH", "JS"});
     const int cells[][2] = {{0, 0}, {3, 0}, {0, 3}, {3, 3}, {1, 0}, {2, 0},
                             {1, 3}, {2, 3}, {0, 1}, {0, 2}, {3, 1}, {3, 2}};
     for (const auto& cell : cells) t.clickGrid(cell[0], cell[1]);
@@ -190,7 +190,7 @@ TEST(QuatroWin, ShownOnceAndLaterClicksAreIgnored) {
 }
 
 TEST(QuatroWin, TheFiftySecondCardLeavesNoCardInHandAndTheStockIndexAtMinusOne) {
-    Table t = quatroWith({});
+    TableFixture t = quatroWith({});
     t.state.StockCount = 0;  // one card left after the one in hand
     engine::CurrentCard(t.state) = card("5C");
     t.state.Stock[0] = card("6C");

@@ -11,7 +11,7 @@ namespace {
 
 using engine::ScoreMode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 using Lines = std::vector<std::string>;
 
 // A click on a tableau cell (pile, row), the waste, a foundation, or nothing.
@@ -28,7 +28,7 @@ constexpr Spot foundation(int f) {
 }
 constexpr Spot kNothing{Spot::Nothing};
 
-void clickSpot(Table& t, const Spot& spot) {
+void clickSpot(TableFixture& t, const Spot& spot) {
     switch (spot.kind) {
         case Spot::Cell: t.clickCell(spot.a, spot.b); break;
         case Spot::Waste: t.clickWaste(); break;
@@ -66,7 +66,7 @@ const PointsCase kPointsCases[] = {
 TEST(Points, EveryKindOfMoveInNormalVegasAndNone) {
     for (const auto& c : kPointsCases) {
         for (ScoreMode mode : {ScoreMode::Normal, ScoreMode::Vegas, ScoreMode::None}) {
-            Table t;
+            TableFixture t;
             t.setScore(mode);
             t.setPile(0, c.pile0);
             t.setPile(1, c.pile1);
@@ -87,12 +87,13 @@ TEST(Points, EveryKindOfMoveInNormalVegasAndNone) {
 TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
     struct Case {
         ScoreMode mode;
-        char level;
+        engine::Level level;
         int costPerRedeal;
     };
-    for (const Case& c : {Case{ScoreMode::Normal, 'A', 100}, Case{ScoreMode::Normal, 'B', 20},
-                          Case{ScoreMode::Normal, 'C', 20}, Case{ScoreMode::None, 'A', 0}}) {
-        Table t;
+    for (const Case& c :
+         {Case{ScoreMode::Normal, engine::Level::Easy, 100}, Case{ScoreMode::Normal, engine::Level::Medium, 20},
+          Case{ScoreMode::Normal, engine::Level::Hard, 20}, Case{ScoreMode::None, engine::Level::Easy, 0}}) {
+        TableFixture t;
         t.setScore(c.mode);
         t.setLevel(c.level);
         t.setWaste({"2C", "3C"});
@@ -105,7 +106,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
         EXPECT_FALSE(t.events.contains("sound card"));
     }
 
-    Table vegas;
+    TableFixture vegas;
     vegas.setScore(ScoreMode::Vegas);
     vegas.state.Score = -52;
     vegas.setWaste({"2C", "3C"});
@@ -133,7 +134,7 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
 }
 
 TEST(Clock, EveryTenthTickCostsTwoPoints) {
-    Table t;
+    TableFixture t;
     for (int i = 0; i < 95; ++i) t.table.Timer2Timer();
     EXPECT_EQ(t.events.lastTime(), "95");
     EXPECT_EQ(t.state.ElapsedSeconds, 95);
@@ -146,17 +147,19 @@ TEST(Clock, EveryTenthTickCostsTwoPoints) {
 TEST(Clock, StartsOnATablePressOnlyWhenNormalAndTimed) {
     struct Case {
         ScoreMode mode;
-        std::uint8_t timed;
+        engine::Timing timed;
         bool starts;
     };
-    for (const Case& c : {Case{ScoreMode::Normal, 1, true}, Case{ScoreMode::Normal, 0, false},
-                          Case{ScoreMode::Vegas, 1, false}, Case{ScoreMode::None, 1, false}}) {
-        Table t;
+    constexpr engine::Timing kTimed = engine::Timing::Timed;
+    for (const Case& c :
+         {Case{ScoreMode::Normal, kTimed, true}, Case{ScoreMode::Normal, engine::Timing::Untimed, false},
+          Case{ScoreMode::Vegas, kTimed, false}, Case{ScoreMode::None, kTimed, false}}) {
+        TableFixture t;
         t.setScore(c.mode);
         t.settings.setTimedSetting(c.timed);
         t.table.LeftButtonPress(t.x(2), t.y(3));
         EXPECT_EQ(t.events.contains("start clock"), c.starts);
-        Table outside;
+        TableFixture outside;
         outside.setScore(c.mode);
         outside.settings.setTimedSetting(c.timed);
         outside.table.LeftButtonPress(4, 100);
@@ -165,34 +168,34 @@ TEST(Clock, StartsOnATablePressOnlyWhenNormalAndTimed) {
 }
 
 TEST(ScoreCommands, ChangeTheModeAndEligibilityAsTheyShould) {
-    Table t;
+    TableFixture t;
     t.state.Score = 35;
     t.state.ElapsedSeconds = 12;
     t.state.HighScoreEligible = 1;
     t.table.Normal1Click();
-    EXPECT_EQ(t.settings.ScoreSetting(), 1);
+    EXPECT_EQ(t.settings.ScoreSetting(), engine::ScoreMode::Normal);
     EXPECT_EQ(t.state.HighScoreEligible, 1);
     EXPECT_TRUE(t.events.lines().empty());
 
     t.table.Vegas1Click();
-    EXPECT_EQ(t.settings.ScoreSetting(), 2);
+    EXPECT_EQ(t.settings.ScoreSetting(), engine::ScoreMode::Vegas);
     EXPECT_EQ(t.state.HighScoreEligible, 0);
     EXPECT_EQ(t.state.Score, 35) << "the score is kept";
     EXPECT_TRUE(t.events.lines().empty()) << "nothing is stopped";
 
     t.table.None1Click();
-    EXPECT_EQ(t.settings.ScoreSetting(), 0);
+    EXPECT_EQ(t.settings.ScoreSetting(), engine::ScoreMode::None);
     EXPECT_EQ(t.state.Score, 0);
     EXPECT_EQ(t.state.ElapsedSeconds, 0);
     EXPECT_EQ(t.events.lines(), (Lines{"score 0", "time 0", "stop clock"}));
 }
 
 TEST(TimedCommand, StartsTheClockAtOnceOrStopsItAndMakesTheGameIneligible) {
-    Table t;
+    TableFixture t;
     t.setScore(ScoreMode::Vegas);
     t.state.HighScoreEligible = 1;
     t.table.Timed1Click();
-    EXPECT_EQ(t.settings.TimedSetting(), 1);
+    EXPECT_EQ(t.settings.TimedSetting(), engine::Timing::Timed);
     EXPECT_EQ(t.events.lines(), Lines{"start clock"});
     EXPECT_EQ(t.state.HighScoreEligible, 1);
     for (int i = 0; i < 10; ++i) t.table.Timer2Timer();
@@ -200,40 +203,40 @@ TEST(TimedCommand, StartsTheClockAtOnceOrStopsItAndMakesTheGameIneligible) {
 
     t.events.clear();
     t.table.Timed1Click();
-    EXPECT_EQ(t.settings.TimedSetting(), 0);
+    EXPECT_EQ(t.settings.TimedSetting(), engine::Timing::Untimed);
     EXPECT_EQ(t.events.lines(), Lines{"stop clock"});
     EXPECT_EQ(t.state.HighScoreEligible, 0);
 
-    t.settings.setTimedSetting(5);  // an unknown value shows as checked
+    t.settings.setTimedSetting(static_cast<engine::Timing>(5));  // an unknown value shows as checked
     t.table.Timed1Click();
-    EXPECT_EQ(t.settings.TimedSetting(), 0);
+    EXPECT_EQ(t.settings.TimedSetting(), engine::Timing::Untimed);
 }
 
 TEST(LevelCommands, EasyAndMediumMakeTheGameIneligibleUntilTheNextDeal) {
-    Table t;
+    TableFixture t;
     t.setScore(ScoreMode::Normal);
-    t.settings.setTimedSetting(1);
-    t.setLevel('C');
+    t.settings.setTimedSetting(engine::Timing::Timed);
+    t.setLevel(engine::Level::Hard);
     t.table.DealKlondike(1);
     ASSERT_EQ(t.state.HighScoreEligible, 1);
     t.table.Hard1Click();
     EXPECT_EQ(t.state.HighScoreEligible, 1);
     t.table.Easy1Click();
-    EXPECT_EQ(t.settings.LevelSetting(), 'A');
+    EXPECT_EQ(t.settings.LevelSetting(), engine::Level::Easy);
     EXPECT_EQ(t.state.HighScoreEligible, 0);
     t.table.Hard1Click();
-    EXPECT_EQ(t.settings.LevelSetting(), 'C');
+    EXPECT_EQ(t.settings.LevelSetting(), engine::Level::Hard);
     EXPECT_EQ(t.state.HighScoreEligible, 0);
     t.table.DealKlondike(2);
     EXPECT_EQ(t.state.HighScoreEligible, 1);
     t.table.Medium1Click();
-    EXPECT_EQ(t.settings.LevelSetting(), 'B');
+    EXPECT_EQ(t.settings.LevelSetting(), engine::Level::Medium);
     EXPECT_EQ(t.state.HighScoreEligible, 0);
 }
 
 TEST(LevelSetting, AnUnknownLetterPlaysAsMedium) {
-    Table t;
-    t.setLevel('Z');
+    TableFixture t;
+    t.setLevel(static_cast<engine::Level>('Z'));
     t.setStock({"2C", "3C", "4C", "5C"});
     t.setWaste({});
     t.clickStock();

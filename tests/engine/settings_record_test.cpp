@@ -15,16 +15,16 @@ TEST(SettingsRecord, IsAllZeroUntilFilledAndHas274Bytes) {
 
 TEST(SettingsRecord, EveryFieldSitsAtItsOffsetLittleEndian) {
     SettingsRecord record;
-    record.setLevelSetting('C');
-    record.setMusicState('2');
+    record.setLevelSetting(engine::Level::Hard);
+    record.setMusicState(engine::MusicState::Mp3);
     record.setTableColour(0x11223344);
     record.setSelectColour(0xA1B2C3D4);
-    record.setAmigaColours('1');
-    record.setDragAndDrop(1);
-    record.setSoundOn('0');
-    record.setVariantSetting(2);
-    record.setTimedSetting(1);
-    record.setScoreSetting(2);
+    record.setAmigaColours(engine::Toggle::On);
+    record.setDragAndDrop(engine::InputMode::DragAndDrop);
+    record.setSoundOn(engine::Toggle::Off);
+    record.setVariantSetting(engine::GameVariant::Quatro);
+    record.setTimedSetting(engine::Timing::Timed);
+    record.setScoreSetting(engine::ScoreMode::Vegas);
     record.setReserved(0xBEEF);
     const auto& b = record.bytes();
     EXPECT_EQ(b[256], 'C');
@@ -53,12 +53,19 @@ TEST(SettingsRecord, UnknownValuesAndReservedBytesRoundTripByteForByte) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     const SettingsRecord record(bytes);
     EXPECT_EQ(record.bytes(), bytes);
-    EXPECT_EQ(record.VariantSetting(), bytes[269]);
-    EXPECT_EQ(record.ScoreSetting(), bytes[271]);
-    EXPECT_EQ(record.LevelSetting(), static_cast<char>(bytes[256]));
+    EXPECT_EQ(engine::underlying(record.VariantSetting()), bytes[269]);
+    EXPECT_EQ(engine::underlying(record.ScoreSetting()), bytes[271]);
+    EXPECT_EQ(engine::underlying(record.LevelSetting()), static_cast<char>(bytes[256]));
 
     SettingsRecord copy;
     copy.bytes() = record.bytes();
+    copy.setLevelSetting(copy.LevelSetting());
+    copy.setMusicState(copy.MusicState());
+    copy.setAmigaColours(copy.AmigaColours());
+    copy.setDragAndDrop(copy.DragAndDrop());
+    copy.setSoundOn(copy.SoundOn());
+    copy.setVariantSetting(copy.VariantSetting());
+    copy.setTimedSetting(copy.TimedSetting());
     copy.setScoreSetting(copy.ScoreSetting());
     copy.setTableColour(copy.TableColour());
     EXPECT_EQ(copy, record);
@@ -69,16 +76,16 @@ TEST(SettingsRecord, OptionDefaultsLeaveNameAndReservedBytes) {
     record.setCardSetName("mine.vxc");
     record.setReserved(0x1234);
     record.setOptionDefaults(SettingsRecord::kTableColourWrongLength);
-    EXPECT_EQ(record.LevelSetting(), 'C');
-    EXPECT_EQ(record.MusicState(), '0');
+    EXPECT_EQ(record.LevelSetting(), engine::Level::Hard);
+    EXPECT_EQ(record.MusicState(), engine::MusicState::Off);
     EXPECT_EQ(record.TableColour(), 0x804010u);
     EXPECT_EQ(record.SelectColour(), 0x1020A0u);
-    EXPECT_EQ(record.AmigaColours(), '0');
-    EXPECT_EQ(record.DragAndDrop(), 1);
-    EXPECT_EQ(record.SoundOn(), '1');
-    EXPECT_EQ(record.VariantSetting(), 1);
-    EXPECT_EQ(record.TimedSetting(), 1);
-    EXPECT_EQ(record.ScoreSetting(), 0);
+    EXPECT_EQ(record.AmigaColours(), engine::Toggle::Off);
+    EXPECT_EQ(record.DragAndDrop(), engine::InputMode::DragAndDrop);
+    EXPECT_EQ(record.SoundOn(), engine::Toggle::On);
+    EXPECT_EQ(record.VariantSetting(), engine::GameVariant::Klondike);
+    EXPECT_EQ(record.TimedSetting(), engine::Timing::Timed);
+    EXPECT_EQ(record.ScoreSetting(), engine::ScoreMode::None);
     EXPECT_EQ(record.CardSetName(), "mine.vxc");
     EXPECT_EQ(record.Reserved(), 0x1234);
 }
@@ -97,7 +104,7 @@ TEST(SettingsRecord, CardSetNameKeepsBytesAfterItsTerminatorAndRefusesLongNames)
     EXPECT_EQ(record.bytes()[255], 0);
     EXPECT_FALSE(record.setCardSetName(std::string(256, 'y')));
     EXPECT_EQ(record.CardSetName(), longest);
-    EXPECT_EQ(record.LevelSetting(), 0);
+    EXPECT_EQ(record.bytes()[SettingsRecord::kLevelOffset], 0);
 }
 
 TEST(SettingsRecord, NameWithoutTerminatorReadsAll256Bytes) {

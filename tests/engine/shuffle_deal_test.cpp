@@ -9,7 +9,7 @@
 
 namespace {
 
-using enginetest::Table;
+using enginetest::TableFixture;
 
 std::vector<int> deckOf(const engine::GameState& state) {
     return {state.Deck, state.Deck + 52};
@@ -63,7 +63,7 @@ TEST(ShuffleDeck, AlwaysAPermutationAndTheSameWithinOneSecond) {
 }
 
 TEST(DealKlondike, GoldenDealForTime1000000000) {
-    Table t;
+    TableFixture t;
     t.table.DealKlondike(1000000000);
     const auto& tab = t.state.Tableau;
     EXPECT_EQ(tab[0][0], 41);
@@ -87,18 +87,23 @@ TEST(DealKlondike, GoldenDealForTime1000000000) {
 TEST(DealKlondike, ResetsScoringClearsThePickAndStopsTheClock) {
     struct Case {
         engine::ScoreMode mode;
-        char level;
-        std::uint8_t timed;
+        engine::Level level;
+        engine::Timing timed;
         const char* score;
         int eligible;
     };
+    constexpr auto kHard = engine::Level::Hard;
+    constexpr auto kTimed = engine::Timing::Timed;
     const Case cases[] = {
-        {engine::ScoreMode::Vegas, 'C', 1, "-52", 0}, {engine::ScoreMode::Normal, 'C', 1, "0", 1},
-        {engine::ScoreMode::Normal, 'B', 1, "0", 0},  {engine::ScoreMode::Normal, 'C', 0, "0", 0},
-        {engine::ScoreMode::None, 'C', 1, "0", 0},    {engine::ScoreMode::Normal, 'C', 7, "0", 1},
+        {engine::ScoreMode::Vegas, kHard, kTimed, "-52", 0},
+        {engine::ScoreMode::Normal, kHard, kTimed, "0", 1},
+        {engine::ScoreMode::Normal, engine::Level::Medium, kTimed, "0", 0},
+        {engine::ScoreMode::Normal, kHard, engine::Timing::Untimed, "0", 0},
+        {engine::ScoreMode::None, kHard, kTimed, "0", 0},
+        {engine::ScoreMode::Normal, kHard, static_cast<engine::Timing>(7), "0", 1},
     };
     for (const auto& c : cases) {
-        Table t;
+        TableFixture t;
         t.setScore(c.mode);
         t.setLevel(c.level);
         t.settings.setTimedSetting(c.timed);
@@ -108,23 +113,24 @@ TEST(DealKlondike, ResetsScoringClearsThePickAndStopsTheClock) {
         t.state.VegasPasses = 3;
         t.state.SelectState = 1;
         t.state.RunSelected = 1;
-        t.state.HardMoveAllowed = '1';
+        t.state.HardMoveAllowed = engine::HardMoveAllowed::Yes;
         t.table.DealKlondike(5);
         EXPECT_EQ(t.events.lines(),
                   (std::vector<std::string>{"hide pick", std::string("score ") + c.score, "time 0", "stop clock"}));
         EXPECT_EQ(std::to_string(t.state.Score), c.score);
-        EXPECT_EQ(t.state.HighScoreEligible, c.eligible) << c.level << int(c.timed);
+        EXPECT_EQ(t.state.HighScoreEligible, c.eligible)
+            << engine::underlying(c.level) << int(engine::underlying(c.timed));
         EXPECT_EQ(t.state.ElapsedSeconds, 0);
         EXPECT_EQ(t.state.PenaltyTick, 0);
         EXPECT_EQ(t.state.VegasPasses, 0);
         EXPECT_EQ(t.state.SelectState, 0);
         EXPECT_EQ(t.state.RunSelected, 0);
-        EXPECT_EQ(t.state.HardMoveAllowed, '0');
+        EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
     }
 }
 
 TEST(DealQuatro, EmptyGridAllCardsInTheStockAndTheLastInHand) {
-    Table t;
+    TableFixture t;
     t.state.Tableau[5][3] = 17;  // outside the grid: left as the last Klondike game left it
     t.state.Score = 40;
     t.table.DealQuatro(1000000000);

@@ -10,10 +10,10 @@ namespace {
 
 using engine::SlotShows;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 
 // What the table paints at a slot, as text: the last picture there is the one on top.
-std::string shownAt(const Table& t, int column, int row) {
+std::string shownAt(const TableFixture& t, int column, int row) {
     std::string shown = "nothing";
     for (const engine::SlotPicture& picture : t.table.slotPictures()) {
         if (picture.slot.column != column || picture.slot.row != row) continue;
@@ -28,7 +28,7 @@ std::string shownAt(const Table& t, int column, int row) {
 }
 
 TEST(SlotPictures, KlondikeShowsEveryPileItsCardsBacksAndEmptyPlaces) {
-    Table t;
+    TableFixture t;
     t.setPile(1, {"[5C]", "4D"});
     t.setStock({"9S"});
     t.setWaste({"2H", "KC"});
@@ -50,7 +50,7 @@ TEST(SlotPictures, KlondikeShowsEveryPileItsCardsBacksAndEmptyPlaces) {
 }
 
 TEST(SlotPictures, APileIsPaintedFromItsFirstCardDownSoEachCardCoversTheOneAbove) {
-    Table t;
+    TableFixture t;
     t.setPile(4, {"[AC]", "[2C]", "9H", "8S"});
     std::vector<int> rows;
     for (const engine::SlotPicture& picture : t.table.slotPictures()) {
@@ -60,8 +60,8 @@ TEST(SlotPictures, APileIsPaintedFromItsFirstCardDownSoEachCardCoversTheOneAbove
 }
 
 TEST(SlotPictures, QuatroShowsTheGridAndTheCardInHandOrTheBackOnceTheStockIsUsedUp) {
-    Table t;
-    t.settings.setVariantSetting(2);
+    TableFixture t;
+    t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"QD", "7C"}));
     t.clickGrid(1, 0);
@@ -74,8 +74,8 @@ TEST(SlotPictures, QuatroShowsTheGridAndTheCardInHandOrTheBackOnceTheStockIsUsed
 }
 
 TEST(FreeSlots, OnlyTheEmptyCellsOfTheFaceCardInHandAndNoneInKlondike) {
-    Table t;
-    t.settings.setVariantSetting(2);
+    TableFixture t;
+    t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"QD", "QH", "5C"}));
     auto slots = [&t] {
@@ -89,7 +89,7 @@ TEST(FreeSlots, OnlyTheEmptyCellsOfTheFaceCardInHandAndNoneInKlondike) {
     EXPECT_EQ(slots(), (Slots{{4, 0}, {3, 3}, {4, 3}}));
     t.clickGrid(2, 3);
     EXPECT_TRUE(slots().empty()) << "a Five may go anywhere, so no cell is marked";
-    t.settings.setVariantSetting(1);
+    t.settings.setVariantSetting(engine::GameVariant::Klondike);
     engine::CurrentCard(t.state) = card("KS");
     EXPECT_TRUE(slots().empty());
 }

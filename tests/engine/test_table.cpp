@@ -16,16 +16,16 @@ engine::DeckOrder quatroDeckTurning(const std::vector<std::string>& order) {
     return deck;
 }
 
-Table::Table() {
+TableFixture::TableFixture() {
     settings.setOptionDefaults(engine::SettingsRecord::kTableColourNoFile);
-    settings.setDragAndDrop(0);
-    settings.setLevelSetting('B');
-    settings.setScoreSetting(1);
-    settings.setTimedSetting(0);
+    settings.setDragAndDrop(engine::InputMode::CardSelect);
+    settings.setLevelSetting(engine::Level::Medium);
+    settings.setScoreSetting(engine::ScoreMode::Normal);
+    settings.setTimedSetting(engine::Timing::Untimed);
     clearTable();
 }
 
-void Table::clearTable() {
+void TableFixture::clearTable() {
     const int displayClass = state.DisplayClass;
     state = engine::GameState();
     state.DisplayClass = displayClass;
@@ -34,42 +34,42 @@ void Table::clearTable() {
     state.WasteTop = -1;
 }
 
-void Table::setPile(int pile, const std::vector<std::string_view>& cards) {
+void TableFixture::setPile(int pile, const std::vector<std::string_view>& cards) {
     int row = 0;
     for (auto text : cards) state.Tableau[pile][row++] = card(text);
     while (row < engine::kPileCells) state.Tableau[pile][row++] = engine::kNoCard;
 }
 
-void Table::setStock(const std::vector<std::string_view>& cards) {
+void TableFixture::setStock(const std::vector<std::string_view>& cards) {
     state.StockCount = static_cast<std::int8_t>(cards.size());
     int index = state.StockCount - 1;
     for (auto text : cards) state.Stock[index--] = card(text);
 }
 
-void Table::setWaste(const std::vector<std::string_view>& cards) {
+void TableFixture::setWaste(const std::vector<std::string_view>& cards) {
     state.WasteTop = -1;
     for (auto text : cards) state.Waste[++state.WasteTop] = card(text);
 }
 
-void Table::setFoundation(int foundation, std::string_view top) {
+void TableFixture::setFoundation(int foundation, std::string_view top) {
     state.Foundations[foundation] = card(top);
 }
 
-int Table::x(int column) const {
+int TableFixture::x(int column) const {
     return engine::SlotX(state, column) + 40;
 }
-int Table::y(int row) const {
+int TableFixture::y(int row) const {
     return engine::SlotY(state, row) + state.RowStep / 2;
 }
 
-void Table::clickCell(int pile, int row) {
+void TableFixture::clickCell(int pile, int row) {
     clickAt(x(pile), y(row));
 }
-void Table::clickBottom(int column) {
+void TableFixture::clickBottom(int column) {
     clickAt(x(column), engine::SlotY(state, state.BaseRow) + 60);
 }
 
-void Table::clickGrid(int column, int row) {
+void TableFixture::clickGrid(int column, int row) {
     table.QuatroClick(engine::SlotX(state, column + engine::kGridFirstColumn) + 40, engine::SlotY(state, row) + 60);
 }
 

@@ -18,7 +18,7 @@ using engine::CardCode;
 // then every other card.
 engine::DeckOrder quatroDeckTurning(const std::vector<std::string>& order);
 
-class Table {
+class TableFixture {
     // On the heap, so that a helper can lay out a table and return it: the engine's table holds
     // on to the options and the recorder.
     struct Parts {
@@ -36,13 +36,15 @@ public:
     engine::GameState& state = table.mutableState();
 
     // Klondike, class 3, card select, Medium, Normal, not timed; empty piles.
-    Table();
+    TableFixture();
     // The rules that the engine's table does not offer, on this table.
     engine::GameContext game() { return {state, settings, events}; }
 
-    void setLevel(char level) { settings.setLevelSetting(level); }
-    void setScore(engine::ScoreMode mode) { settings.setScoreSetting(engine::underlying(mode)); }
-    void setDragAndDrop(bool on) { settings.setDragAndDrop(on ? 1 : 0); }
+    void setLevel(engine::Level level) { settings.setLevelSetting(level); }
+    void setScore(engine::ScoreMode mode) { settings.setScoreSetting(mode); }
+    void setDragAndDrop(bool on) {
+        settings.setDragAndDrop(on ? engine::InputMode::DragAndDrop : engine::InputMode::CardSelect);
+    }
 
     // Empties every pile, the stock, the waste and the foundations, and clears the pick.
     void clearTable();

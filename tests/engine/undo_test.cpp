@@ -12,12 +12,12 @@ namespace {
 using engine::GameState;
 using engine::ScoreMode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 
 // Drives a table the way the window does: a press is one gesture, a drag runs from its press
 // to its release.
 struct Player {
-    Table t;
+    TableFixture t;
 
     void press(int x, int y) { t.table.LeftButtonPress(x, y); }
     void release(int x, int y) { t.table.LeftButtonRelease(x, y); }
@@ -39,7 +39,7 @@ struct Player {
 std::string restorable(const GameState& s) {
     return engine::dumpTableau(s) + engine::dumpQuatro(s) + "score " + std::to_string(s.Score) + ", passes " +
            std::to_string(s.VegasPasses) + ", over " + std::to_string(s.QuatroOver) + ", mark " +
-           std::string(1, s.HardMoveAllowed) + "\n";
+           std::string(1, engine::underlying(s.HardMoveAllowed)) + "\n";
 }
 
 Player klondike() {
@@ -55,7 +55,7 @@ Player klondike() {
 
 Player quatro(const std::vector<std::string>& order) {
     Player p;
-    p.t.settings.setVariantSetting(2);
+    p.t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(p.t.state, engine::QuatroGeometry(3));
     p.t.table.DealQuatroFrom(enginetest::quatroDeckTurning(order));
     return p;
@@ -239,16 +239,16 @@ TEST(Undo, QuatroPlacementsAndPairsAreTakenBackWithTheirCounters) {
     ASSERT_EQ(p.t.state.PlacedCount, 14);
     p.clickGrid(2, 1);  // 10C alone
     p.clickGrid(0, 1);  // marks AC, pending at the undo
-    ASSERT_EQ(p.t.state.HardMoveAllowed, '1');
+    ASSERT_EQ(p.t.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
     p.t.events.clear();
     p.undo();
     EXPECT_TRUE(p.t.events.contains("hide pick"));
-    EXPECT_EQ(p.t.state.HardMoveAllowed, '0');
+    EXPECT_EQ(p.t.state.HardMoveAllowed, engine::HardMoveAllowed::No);
     EXPECT_EQ(p.t.state.PlacedCount, 14);
     p.undo();
     // The state before the pair had 4C marked; an undo never leaves a mark behind.
     GameState marked = p.t.state;
-    marked.HardMoveAllowed = '1';
+    marked.HardMoveAllowed = engine::HardMoveAllowed::Yes;
     EXPECT_EQ(restorable(marked), seen.back());
     seen.pop_back();
     while (p.canUndo()) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using enginetest::Table;
+using enginetest::TableFixture;
 
 struct Geometry {
     int left, top, step, base;
@@ -34,14 +34,14 @@ TEST(DisplayClass, ChosenFromTheWorkArea) {
 TEST(Klondike1Click, SetsGeometryPerClassTurnsDragAndDropOnAndDeals) {
     const Geometry expected[] = {{6, 2, 8, 35}, {85, 5, 14, 27}, {5, 5, 15, 26}};
     for (int displayClass = 1; displayClass <= 3; ++displayClass) {
-        Table t;
+        TableFixture t;
         t.state.DisplayClass = displayClass;
-        t.settings.setVariantSetting(2);
-        t.settings.setDragAndDrop(0);
+        t.settings.setVariantSetting(engine::GameVariant::Quatro);
+        t.settings.setDragAndDrop(engine::InputMode::CardSelect);
         t.table.Klondike1Click(1000000000);
         EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 1]) << displayClass;
-        EXPECT_EQ(t.settings.VariantSetting(), 1);
-        EXPECT_EQ(t.settings.DragAndDrop(), 1);
+        EXPECT_EQ(t.settings.VariantSetting(), engine::GameVariant::Klondike);
+        EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::DragAndDrop);
         EXPECT_EQ(t.state.Tableau[0][0], 41);
         EXPECT_EQ(t.state.StockCount, 24);
         EXPECT_EQ(t.events.lines().front(), "variant klondike");
@@ -52,20 +52,20 @@ TEST(Klondike1Click, SetsGeometryPerClassTurnsDragAndDropOnAndDeals) {
 TEST(Quatro1Click, SetsGeometryTurnsDragAndDropOffAndDeals) {
     const Geometry expected[] = {{55, 5, 131, 27}, {5, 5, 131, 26}};
     for (int displayClass = 2; displayClass <= 3; ++displayClass) {
-        Table t;
+        TableFixture t;
         t.state.DisplayClass = displayClass;
-        t.settings.setDragAndDrop(1);
+        t.settings.setDragAndDrop(engine::InputMode::DragAndDrop);
         t.table.Quatro1Click(1000000000);
         EXPECT_TRUE(geometryOf(t.state) == expected[displayClass - 2]) << displayClass;
-        EXPECT_EQ(t.settings.VariantSetting(), 2);
-        EXPECT_EQ(t.settings.DragAndDrop(), 0);
+        EXPECT_EQ(t.settings.VariantSetting(), engine::GameVariant::Quatro);
+        EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::CardSelect);
         EXPECT_EQ(engine::CurrentCard(t.state), 13);
         EXPECT_EQ(t.events.lines(), (std::vector<std::string>{"variant quatro", "invalidate all"}));
     }
 }
 
 TEST(Quatro1Click, RefusedOnClassOneLeavingTheKlondikeGameUntouched) {
-    Table t;
+    TableFixture t;
     t.state.DisplayClass = 1;
     t.table.Klondike1Click(1000000000);
     t.clickStock();
@@ -73,15 +73,15 @@ TEST(Quatro1Click, RefusedOnClassOneLeavingTheKlondikeGameUntouched) {
     t.events.clear();
     t.table.Quatro1Click(123);
     EXPECT_EQ(t.events.lines(), std::vector<std::string>{"quatro refused"});
-    EXPECT_EQ(t.settings.VariantSetting(), 1);
-    EXPECT_EQ(t.settings.DragAndDrop(), 1);
+    EXPECT_EQ(t.settings.VariantSetting(), engine::GameVariant::Klondike);
+    EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::DragAndDrop);
     EXPECT_EQ(std::memcmp(&before.Tableau, &t.state.Tableau, sizeof before.Tableau), 0);
     EXPECT_EQ(t.state.WasteTop, before.WasteTop);
     EXPECT_TRUE(geometryOf(t.state) == (Geometry{6, 2, 8, 35}));
 }
 
 TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
-    Table t;
+    TableFixture t;
     t.table.DealKlondike(1000000000);
     t.clickCell(0, 0);
     ASSERT_EQ(t.state.SelectState, 1);
@@ -102,11 +102,11 @@ TEST(Restart1Click, DealsTheCurrentVariantAndDropsThePick) {
 }
 
 TEST(Dragndrop1Click, TogglesTheInputMode) {
-    Table t;
+    TableFixture t;
     t.table.Dragndrop1Click();
-    EXPECT_EQ(t.settings.DragAndDrop(), 1);
+    EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::DragAndDrop);
     t.table.Dragndrop1Click();
-    EXPECT_EQ(t.settings.DragAndDrop(), 0);
+    EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::CardSelect);
 }
 
 }  // namespace

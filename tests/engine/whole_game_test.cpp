@@ -11,7 +11,7 @@ namespace {
 
 using engine::CardCode;
 using enginetest::card;
-using enginetest::Table;
+using enginetest::TableFixture;
 
 // A Hard game whose stock turns three Aces-first triples at a time and whose tableau piles
 // hold the high cards with the smallest on top: every card can go straight up.
@@ -27,7 +27,7 @@ engine::DeckOrder winnableDeck() {
 }
 
 struct Player {
-    Table t;
+    TableFixture t;
     void press(int x, int y) { t.table.LeftButtonPress(x, y); }
     void release(int x, int y) { t.table.LeftButtonRelease(x, y); }
     int bottomY() const { return engine::SlotY(t.state, t.state.BaseRow) + 50; }
@@ -38,9 +38,9 @@ struct Player {
 
 TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
     Player p;
-    p.t.setLevel('C');
+    p.t.setLevel(engine::Level::Hard);
     p.t.setScore(engine::ScoreMode::Normal);
-    p.t.settings.setTimedSetting(1);
+    p.t.settings.setTimedSetting(engine::Timing::Timed);
     p.t.table.DealKlondikeFrom(winnableDeck());
     ASSERT_EQ(p.t.state.HighScoreEligible, 1);
     p.t.events.clear();
@@ -93,8 +93,8 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
                                             "7D", "10D", "2D", "8C", "3D", "7C", "KC",  "QC", "JC", "KD",
                                             "QD", "JD",  "KH", "QH", "JH", "KS", "QS",  "JS"};
     const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
-    Table t;
-    t.settings.setVariantSetting(2);
+    TableFixture t;
+    t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     t.table.DealQuatroFrom(deck);
 

@@ -90,7 +90,7 @@ std::vector<Seed> pictureSeeds() {
     };
 }
 
-Bytes settingsFile(std::uint8_t variant) {
+Bytes settingsFile(engine::GameVariant variant) {
     engine::SettingsRecord record;
     record.setOptionDefaults(0x2E6B0E);
     record.setCardSetName("harrow.vxc");
@@ -115,8 +115,8 @@ std::vector<Seed> gameFileSeeds() {
     const std::vector<std::string> older = table;
     for (int time = 10; time <= 100; time += 10) table.push_back(std::to_string(time));
     return {
-        {"settings", "klondike", settingsFile(1)},
-        {"settings", "quatro", settingsFile(2)},
+        {"settings", "klondike", settingsFile(engine::GameVariant::Klondike)},
+        {"settings", "quatro", settingsFile(engine::GameVariant::Quatro)},
         {"high_score", "thirty_lines", textFile(table)},
         {"high_score", "twenty_lines", textFile(older)},
         {"playlist", "three_songs", textFile({"/home/player/music/Waltz.mid", "Evening.mp3", "songs/Rondo.MID"})},

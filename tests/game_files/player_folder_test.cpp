@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "game/files/high_score_file.h"
@@ -12,6 +13,7 @@
 #include "game/files/settings_file.h"
 #include "platform/message.h"
 #include "platform/save_fault.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/temp_path.h"
 
 namespace fs = std::filesystem;
@@ -129,14 +131,13 @@ TEST_F(PlayerFolderTest, APlayerFolderThatCannotBeMadeIsReported) {
 class PlayFolderTest : public PlayerFolderTest {
 protected:
     fs::path started_ = fs::path(root_.folder()) / "started";
-    fs::path previous_ = fs::current_path();
+    std::optional<fixture::CurrentFolder> current_;
 
     void SetUp() override {
         PlayerFolderTest::SetUp();
         fs::create_directories(started_);
-        fs::current_path(started_);
+        current_.emplace(started_);
     }
-    void TearDown() override { fs::current_path(previous_); }
 
     static std::vector<std::string> texts(const platform::MessageRecorder& recorder) {
         std::vector<std::string> result;

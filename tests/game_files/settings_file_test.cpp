@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,8 @@
 
 #include "game/files/settings_file.h"
 #include "platform/message.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +17,6 @@ namespace {
 // Runs each test inside a folder of its own, as the game runs in its data folder.
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() / ("vadi_settings_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
     static void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
@@ -39,13 +28,14 @@ protected:
         engine::SettingsRecord record;
         record.setCardSetName("cards/mine.vxc");
         record.setOptionDefaults(0x123456);
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         record.setReserved(0xBEEF);
         return {record.bytes().begin(), record.bytes().end()};
     }
 
-    fs::path previous_;
-    fs::path folder_;
+    fixture::TempFolder temp_;
+    fixture::CurrentFolder current_{temp_.str()};
+    fs::path folder_ = temp_.str();
 };
 
 TEST_F(SettingsFileTest, AValidFileBecomesTheRecordByteForByte) {
@@ -101,12 +91,12 @@ TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
             EXPECT_EQ(messages.messages()[0].text, "Error opening VADIVEXA.INI file !!");
             EXPECT_EQ(messages.messages()[0].caption, c.caption) << c.name;
             EXPECT_EQ(read.record.TableColour(), c.tableColour) << c.name;
-            EXPECT_EQ(read.record.LevelSetting(), 'C');
-            EXPECT_EQ(read.record.DragAndDrop(), 1);
-            EXPECT_EQ(read.record.SoundOn(), '1');
-            EXPECT_EQ(read.record.VariantSetting(), 1);
-            EXPECT_EQ(read.record.TimedSetting(), 1);
-            EXPECT_EQ(read.record.ScoreSetting(), 0);
+            EXPECT_EQ(read.record.LevelSetting(), engine::Level::Hard);
+            EXPECT_EQ(read.record.DragAndDrop(), engine::InputMode::DragAndDrop);
+            EXPECT_EQ(read.record.SoundOn(), engine::Toggle::On);
+            EXPECT_EQ(read.record.VariantSetting(), engine::GameVariant::Klondike);
+            EXPECT_EQ(read.record.TimedSetting(), engine::Timing::Timed);
+            EXPECT_EQ(read.record.ScoreSetting(), engine::ScoreMode::None);
             EXPECT_EQ(read.record.SelectColour(), 0x1020A0u);
             EXPECT_EQ(read.cardSetAvailable, withDefaultSet) << c.name;
             if (withDefaultSet) {

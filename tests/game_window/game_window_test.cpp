@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "tests/support/card_notation.h"
 #include "game/engine/engine.h"
@@ -14,6 +15,8 @@
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/shown_messages.h"
 #include "tests/support/set_writer.h"
 
 using game::MainWindow;
@@ -28,9 +31,7 @@ std::uint32_t pictureColour(int picture) {
 }
 
 void writeCardSet(const QString& path) {
-    std::vector<fixture::Picture> pictures;
-    for (int n = 0; n < 57; ++n) pictures.push_back(fixture::solidPicture(pictureColour(n)));
-    fixture::writeFile(path.toStdString(), fixture::pcDirectSet(pictures));
+    fixture::writeFile(path.toStdString(), fixture::pcDirectSet(fixture::solidPictures(pictureColour)));
 }
 
 void writeSettings(const QString& path, const engine::SettingsRecord& record, int length = 274) {
@@ -52,12 +53,6 @@ game::Environment environment(int width = 1024, int height = 740) {
     game::Environment result;
     result.workArea = QRect(0, 0, width, height);
     result.now = [] { return kKnownDeal; };
-    return result;
-}
-
-QStringList texts(const platform::MessageRecorder& recorder) {
-    QStringList result;
-    for (const auto& m : recorder.messages()) result << QString::fromStdString(m.caption + ": " + m.text);
     return result;
 }
 
@@ -84,7 +79,7 @@ class GameWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder_;
-    QString previous_;
+    std::optional<fixture::CurrentFolder> current_;
 
     QString file(const QString& name) const { return folder_->filePath(name); }
     // Pixels of the pick colour in the band where the frame's left side runs beside a slot.
@@ -116,13 +111,12 @@ class GameWindowTest : public QObject {
 
 private slots:
     void init() {
-        previous_ = QDir::currentPath();
         folder_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder_->path());
+        current_.emplace(folder_->path().toStdString());
         writeCardSet(file("harrow.vxc"));
     }
     void cleanup() {
-        QDir::setCurrent(previous_);
+        current_.reset();
         folder_.reset();
     }
 
@@ -145,7 +139,7 @@ private slots:
         if (length >= 0) writeSettings(file("Vadi.ini"), usualSettings(), length);
         platform::MessageRecorder recorder;
         MainWindow window(environment());
-        QCOMPARE(texts(recorder), messages);
+        QCOMPARE(fixture::shownMessages(recorder), messages);
         QCOMPARE(window.model().settings.TableColour(), tableColour);
         QVERIFY(window.model().CardSetLoaded);
         QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, rgbOfPacked(tableColour));
@@ -188,11 +182,11 @@ private slots:
 
     void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {
         auto record = usualSettings();
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         QVERIFY(window.action("Quatro1")->isChecked());
-        QCOMPARE(window.model().settings.DragAndDrop(), 0);
+        QCOMPARE(window.model().settings.DragAndDrop(), engine::InputMode::CardSelect);
         for (const char* name : {"AutoFinish1", "Level1", "Score1", "Dragndrop1"})
             QVERIFY2(!window.action(name)->isEnabled(), name);
         QVERIFY(window.statusBar()->isHidden());
@@ -224,11 +218,12 @@ private slots:
 
     void aSavedQuatroGameOnTheSmallestScreenStartsAsKlondike() {
         auto record = usualSettings();
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         platform::MessageRecorder recorder;
         MainWindow window(environment(640, 452));
-        QCOMPARE(texts(recorder), QStringList{"System error: This game can only work in 800 x 600 and higher !!"});
+        QCOMPARE(fixture::shownMessages(recorder),
+                 QStringList{"System error: This game can only work in 800 x 600 and higher !!"});
         QVERIFY(window.action("Klondike1")->isChecked());
         QVERIFY(window.statusBar()->isHidden());
     }
@@ -259,7 +254,7 @@ private slots:
 
     void quatroLightensTheFreeCellsOfAFaceCardInHand() {
         auto record = usualSettings();
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);
@@ -278,7 +273,7 @@ private slots:
 
     void cardSelectPicksWithAFrameAndMovesWithASecondPress() {
         auto record = usualSettings();
-        record.setDragAndDrop(0);
+        record.setDragAndDrop(engine::InputMode::CardSelect);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);
@@ -306,7 +301,7 @@ private slots:
 
     void everyPickShowsItsFrameFromTheClickAlone() {
         auto record = usualSettings();
-        record.setDragAndDrop(0);
+        record.setDragAndDrop(engine::InputMode::CardSelect);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         showAndSettle(window);
@@ -323,7 +318,7 @@ private slots:
 
     void aMarkedQuatroCardShowsItsFrameFromTheClickAlone() {
         auto record = usualSettings();
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         auto& state = window.model().table.mutableState();
@@ -333,7 +328,7 @@ private slots:
         state.QuatroPhase = 1;
         showAndSettle(window);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 3, 1));
-        QCOMPARE(state.HardMoveAllowed, '1');
+        QCOMPARE(state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
         QVERIFY(pickPixelsBeside(window, onScreen(window), 3, 1) > 0);
     }
 
@@ -345,8 +340,8 @@ private slots:
     void aRestartShowsNoFrameOfAnEarlierPick() {
         QFETCH(int, variant);
         auto record = usualSettings();
-        record.setDragAndDrop(0);
-        record.setVariantSetting(static_cast<std::uint8_t>(variant));
+        record.setDragAndDrop(engine::InputMode::CardSelect);
+        record.setVariantSetting(static_cast<engine::GameVariant>(variant));
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         auto& state = window.model().table.mutableState();
@@ -395,7 +390,7 @@ private slots:
         QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(690, 100));
         QCOMPARE(int(state.Tableau[2][3]), code);
         QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
-        window.model().settings.setSoundOn('0');
+        window.model().settings.setSoundOn(engine::Toggle::Off);
         QTest::mousePress(table, Qt::LeftButton, {}, QPoint(690, 100));
         QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
     }
@@ -430,7 +425,7 @@ private slots:
         QCOMPARE(window.model().settings.SelectColour(), 0x1020A0u);
         // With a PC set "Amiga colors" only changes its mark and the stored flag.
         window.action("Amigacolors1")->trigger();
-        QCOMPARE(window.model().settings.AmigaColours(), '1');
+        QCOMPARE(window.model().settings.AmigaColours(), engine::Toggle::On);
         QVERIFY(window.action("Amigacolors1")->isChecked());
         QCOMPARE(window.table()->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
         QCOMPARE(asked, 1);
@@ -584,8 +579,8 @@ private slots:
         QFETCH(int, scoreBefore);
         QFETCH(bool, nameEntry);
         auto record = usualSettings();
-        record.setDragAndDrop(0);
-        record.setScoreSetting(1);
+        record.setDragAndDrop(engine::InputMode::CardSelect);
+        record.setScoreSetting(engine::ScoreMode::Normal);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);
@@ -611,7 +606,7 @@ private slots:
 
     void aWonQuatroGameShowsTheEndGameScreenThenTakesNoMoreClicks() {
         auto record = usualSettings();
-        record.setVariantSetting(2);
+        record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);

@@ -22,18 +22,14 @@
 #include "game/window/music_control.h"
 #include "game/window/playlist_editor.h"
 #include "platform/message.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/shown_messages.h"
 
 using game::MusicControl;
 
 namespace {
 
 const QString kChime = QStringLiteral(VADI_TEST_SONGS);
-
-QStringList texts(const platform::MessageRecorder& recorder) {
-    QStringList result;
-    for (const auto& m : recorder.messages()) result << QString::fromStdString(m.caption + ": " + m.text);
-    return result;
-}
 
 // A music control with a song panel and a count of songs started.
 struct Music {
@@ -46,7 +42,7 @@ struct Music {
                               if (!song.isEmpty()) ++started;
                           },
                           [] {}}};
-    Music() { settings.setMusicState('0'); }
+    Music() { settings.setMusicState(engine::MusicState::Off); }
 };
 
 game::Playlist entries(QStringList paths) {
@@ -112,7 +108,7 @@ class MusicTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder_;
-    QString previous_;
+    std::optional<fixture::CurrentFolder> current_;
 
     QString file(const QString& name) const { return folder_->filePath(name); }
     QString song(const QString& name) const {
@@ -131,12 +127,11 @@ class MusicTest : public QObject {
 
 private slots:
     void init() {
-        previous_ = QDir::currentPath();
         folder_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder_->path());
+        current_.emplace(folder_->path().toStdString());
     }
     void cleanup() {
-        QDir::setCurrent(previous_);
+        current_.reset();
         // Byte by byte: Qt cannot name a file whose name is not text in the locale.
         std::filesystem::remove_all(QFile::encodeName(folder_->path()).toStdString());
         folder_.reset();
@@ -145,19 +140,19 @@ private slots:
     void aOneSongListPlaysAgainFromTheTop() {
         Music music;
         music.control.usePlaylist(entries({song("a.mid")}), 0);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
         QCOMPARE(music.panel, QString("a"));
         QTRY_COMPARE_WITH_TIMEOUT(music.started, 2, 15000);
         QCOMPARE(music.control.CurrentSong, 0);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
     }
 
     void anMp3SongThatEndsGivesWayToTheNext() {
         Music music;
         music.control.usePlaylist(entries({song("a.mp3"), song("b.mid")}), 0);
-        QCOMPARE(music.settings.MusicState(), '2');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Mp3);
         QTRY_COMPARE_WITH_TIMEOUT(music.control.CurrentSong, 1, 15000);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
         QCOMPARE(music.panel, QString("b"));
     }
 
@@ -171,7 +166,7 @@ private slots:
         QCOMPARE(music.control.CurrentSong, 1);
         QCOMPARE(music.started, 2);
         QVERIFY(!music.control.SuppressNotify);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
     }
 
     // No play was cut off, so no notice comes for SuppressNotify to swallow: the end of the
@@ -184,7 +179,7 @@ private slots:
         QVERIFY(!music.control.SuppressNotify);
         QTRY_COMPARE_WITH_TIMEOUT(music.control.CurrentSong, 0, 15000);
         QCOMPARE(music.started, 3);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
     }
 
     // PlayCurrentSong names the song and returns; the song loads while the window goes on,
@@ -194,14 +189,14 @@ private slots:
         Music music;
         platform::MessageRecorder recorder;
         music.control.usePlaylist(entries({file("words.mid")}), 0);
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
         QCOMPARE(music.panel, QString("words"));
         QVERIFY(music.control.songLoading());
         QVERIFY(recorder.messages().empty());
-        QTRY_COMPARE_WITH_TIMEOUT(texts(recorder),
+        QTRY_COMPARE_WITH_TIMEOUT(fixture::shownMessages(recorder),
                                   QStringList{"VEXA's Klondike: Error 5: The file is not a MIDI file."}, 10000);
         QVERIFY(!music.control.songLoading());
-        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Off);
     }
 
     void nextAndPreviousWrapAndDoNothingWithMusicOff() {
@@ -213,7 +208,7 @@ private slots:
         music.control.Previoussong1Click();
         QCOMPARE(music.control.CurrentSong, 2);
         music.control.Musicon1Click();
-        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Off);
         QCOMPARE(music.panel, QString());
         const int started = music.started;
         music.control.Nextsong1Click();
@@ -222,7 +217,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(music.started, started);
         music.control.Musicon1Click();  // on again, from the same song
-        QCOMPARE(music.settings.MusicState(), '1');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Midi);
         QCOMPARE(music.panel, QString("c"));
     }
 
@@ -259,9 +254,9 @@ private slots:
         if (name.startsWith("pipe")) pipe.emplace(file(name));
         platform::MessageRecorder recorder;
         music.control.usePlaylist(entries({song("a.mid"), name.isEmpty() ? QString() : file(name)}), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(texts(recorder), QStringList{message}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture::shownMessages(recorder), QStringList{message}, 15000);
         if (pipe) QVERIFY2(!pipe->waitedOn(), "the player waited for a writer to the pipe");
-        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Off);
         QCOMPARE(music.panel, QString());
         QCOMPARE(music.control.CurrentSong, 1);
     }
@@ -281,14 +276,14 @@ private slots:
         if (kind == 2) QVERIFY(QDir(folder_->path()).mkdir("Playlist.ini"));
         if (kind == 3) writeText("Playlist.ini", (song("a.mid") + "\r\n").toUtf8());
         Music music;
-        music.settings.setMusicState('1');
+        music.settings.setMusicState(engine::MusicState::Midi);
         platform::MessageRecorder recorder;
         music.control.ReadPlaylist(game::StartupFolder(folder_->path().toStdString()));
         music.control.startSoon();
         QCOMPARE(music.started, 0);  // not before the window shows
         QTest::qWait(100);
         QCOMPARE(music.started, state == '1' ? 1 : 0);
-        QCOMPARE(music.settings.MusicState(), state);
+        QCOMPARE(music.settings.MusicState(), engine::MusicState{state});
         QVERIFY(recorder.messages().empty());
         if (kind == 2) QVERIFY(QFileInfo(file("Playlist.ini")).isDir());
     }
@@ -360,7 +355,7 @@ private slots:
         QCOMPARE(music.control.CurrentSong, 0);
         QCOMPARE(music.panel, QString("a"));
         music.control.usePlaylist({}, -1);  // Clear, then OK
-        QCOMPARE(music.settings.MusicState(), '0');
+        QCOMPARE(music.settings.MusicState(), engine::MusicState::Off);
         QCOMPARE(music.control.CurrentSong, 0);
         QCOMPARE(music.panel, QString());
         QTest::qWait(300);
@@ -403,8 +398,8 @@ private slots:
         QCOMPARE(saved.readAll(), path + "\r\n");
         QCOMPARE(window.music().playlist(), game::Playlist{path.toStdString()});
         QTRY_VERIFY_WITH_TIMEOUT(!window.music().songLoading(), 10000);
-        QCOMPARE(texts(recorder), QStringList());
-        QCOMPARE(window.model().settings.MusicState(), '1');
+        QCOMPARE(fixture::shownMessages(recorder), QStringList());
+        QCOMPARE(window.model().settings.MusicState(), engine::MusicState::Midi);
     }
 
     void aSaveThatFailsSaysSoAndKeepsTheDialog() {
@@ -418,7 +413,8 @@ private slots:
             editor.BitBtn5Click();
         });
         editor.edit(entries({"a", "b"}));
-        QCOMPARE(texts(recorder), QStringList{"System error: Cannot create file " + file("Playlist.ini")});
+        QCOMPARE(fixture::shownMessages(recorder),
+                 QStringList{"System error: Cannot create file " + file("Playlist.ini")});
         QVERIFY(QFileInfo(file("Playlist.ini/inside")).isDir());
     }
 };

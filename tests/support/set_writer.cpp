@@ -62,6 +62,12 @@ std::vector<Picture> testPictures(int count, int colours) {
     return pictures;
 }
 
+std::vector<Picture> solidPictures(const std::function<std::uint32_t(int)>& colourOf, int count) {
+    std::vector<Picture> pictures;
+    for (int n = 0; n < count; ++n) pictures.push_back(solidPicture(colourOf(n)));
+    return pictures;
+}
+
 Bytes pcPalettedSet(const std::vector<Picture>& pictures, int cardCount, bool magicTail) {
     constexpr std::uint32_t record = 11956;
     Bytes out = pcHeader(8, cardCount, record, magicTail);

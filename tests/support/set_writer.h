@@ -2,6 +2,7 @@
 // Builds card-set files from known pictures, so tests can compare decoded pixels with
 // what went in, and cut or corrupt the bytes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ std::uint32_t pcPrecision(std::uint32_t rgb);
 Bytes pcPalettedSet(const std::vector<Picture>& pictures, int cardCount = 57, bool magicTail = true);
 Bytes pcDirectSet(const std::vector<Picture>& pictures, int cardCount = 57);
 std::vector<Picture> testPictures(int count, int colours = 200);
+// Picture n is all one colour, colourOf(n), so a pixel tells which picture is shown.
+std::vector<Picture> solidPictures(const std::function<std::uint32_t(int)>& colourOf, int count = 57);
 
 struct AmigaSet {
     int planes = 8;

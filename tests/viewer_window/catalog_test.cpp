@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/message.h"
 #include "platform/save_fault.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/save_path_choice.h"
@@ -48,7 +50,7 @@ class CatalogTest : public QObject {
     Q_OBJECT
 
 private:
-    QString startFolder_;
+    std::optional<fixture::CurrentFolder> current_;
     QTemporaryDir root_;
     QString folder_;
     QByteArray latin_;         // a folder named "café" in Latin-1, which Qt cannot name
@@ -99,11 +101,10 @@ private slots:
     // QTemporaryDir cannot see these names to remove them.
     void cleanupTestCase() { std::filesystem::remove_all(latin_.toStdString()); }
     void init() {
-        startFolder_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_));
+        current_.emplace(folder_.toStdString());
         askedFor_.clear();
     }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void cleanup() { current_.reset(); }
 
     void listsTheFolderSortedAndSelectsTheCurrentSet() {
         KaartSets k(nullptr, chooser());

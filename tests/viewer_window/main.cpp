@@ -8,9 +8,8 @@ void writeSolidSet(const QString& path, std::uint32_t blue) {
 }
 
 void writeSolidSet(const std::string& path, std::uint32_t blue) {
-    std::vector<fixture::Picture> pictures;
-    for (int n = 0; n < 57; ++n) pictures.push_back(fixture::solidPicture(solidColourOf(blue, n)));
-    fixture::writeFile(path, fixture::pcPalettedSet(pictures));
+    const auto colourOf = [blue](int picture) { return solidColourOf(blue, picture); };
+    fixture::writeFile(path, fixture::pcPalettedSet(fixture::solidPictures(colourOf)));
 }
 
 std::uint32_t solidColourOf(std::uint32_t blue, int picture) {

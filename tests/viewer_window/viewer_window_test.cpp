@@ -7,9 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <optional>
 
 #include "platform/message.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
+#include "tests/support/shown_messages.h"
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/viewer_window.h"
@@ -27,19 +30,13 @@ QRgb slotColour(const QImage& strip, int columns, int slot) {
     return strip.pixel(slot % columns * 88 + 44, slot / columns * 130 + 65) & 0xFFFFFF;
 }
 
-QStringList textsOf(const std::vector<platform::Message>& messages) {
-    QStringList texts;
-    for (const auto& m : messages) texts << QString::fromStdString(m.caption + ": " + m.text);
-    return texts;
-}
-
 }  // namespace
 
 class ViewerWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QString startFolder_;
+    std::optional<fixture::CurrentFolder> current_;
     QTemporaryDir root_;
     QString folder_;  // a.vxc, B.VXC, c.vexa: sets whose picture 0 is blue 0x10, 0x20, 0x30
     // A folder named "café" in Latin-1, which Qt cannot name, with a.vxc and "Été.vxc"
@@ -71,11 +68,8 @@ private slots:
     }
     // QTemporaryDir cannot see these names to remove them.
     void cleanupTestCase() { std::filesystem::remove_all(latin_); }
-    void init() {
-        startFolder_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_));
-    }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void init() { current_.emplace(folder_.toStdString()); }
+    void cleanup() { current_.reset(); }
 
     void startsOnTheSetNamedByItsJoinedArguments() {
         const QString my = root_.filePath("my");
@@ -112,7 +106,7 @@ private slots:
         QCOMPARE(window.CurrentIndex(), 0);
         QCOMPARE(firstPictureShown(window), solidColourOf(0x10, 0));
         QCOMPARE(bytes(window.CurrentSetName()), (folder_ + "/c.vexa").toLower().toUtf8());
-        QCOMPARE(textsOf(messages.messages()),
+        QCOMPARE(fixture::shownMessages(messages),
                  QStringList({"Sorry: Last cardset in list", "Sorry: First cardset in list"}));
 
         // Without arguments the window starts empty at position 0; Page Down shows position 1.
@@ -128,7 +122,7 @@ private slots:
         ViewerWindow window({}, kWorkArea);
         QTest::keyClick(&window, Qt::Key_PageDown);
         QTest::keyClick(&window, Qt::Key_PageUp);
-        QCOMPARE(textsOf(messages.messages()),
+        QCOMPARE(fixture::shownMessages(messages),
                  QStringList({"Sorry: Last cardset in list", "Sorry: First cardset in list"}));
         QVERIFY(window.shownStrip().isNull());
     }

@@ -10,8 +10,8 @@
 #include <QStyle>
 
 #include "cardset/cardset.h"
-#include "game/opendialog/card_preview.h"
-#include "game/opendialog/folder_listing.h"
+#include "cardsetdialog/card_preview.h"
+#include "cardsetdialog/folder_listing.h"
 #include "platform/qt/shown_text.h"
 #include "platform/input_file.h"
 #include "platform/message.h"
@@ -141,7 +141,7 @@ void KaartSets::createButtons() {
 int KaartSets::ListCardSets(const std::string& currentSetName) {
     const QSignalBlocker quiet(sets_);
     sets_->clear();
-    for (const std::string& entry : game::cardSetFilesIn(".")) {
+    for (const std::string& entry : cardsetdialog::cardSetFilesIn(".")) {
         auto* item = new QListWidgetItem(platform::shownText(entry), sets_);
         item->setData(kLocalNameRole, QByteArray::fromStdString(entry));
     }
@@ -215,7 +215,7 @@ void KaartSets::showInformation() {
         length->setVisible(facts.lengthsShown);
     }
     strip_->setVisible(facts.stripOffered);
-    preview_->setPixmap(game::cardPreviewOf(name));
+    preview_->setPixmap(cardsetdialog::cardPreviewOf(name));
 }
 
 void KaartSets::StripClick() {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/opendialog/folder_listing.h"
+#include "cardsetdialog/folder_listing.h"
 #include "platform/qt/shown_text.h"
 
 namespace viewer {
@@ -37,7 +37,7 @@ std::string chooseSavePathByDialog(QWidget* owner, const std::string& suggestedN
 
 std::string localPathOfAnswer(const QString& answer, const std::string& folder, const std::string& name) {
     const QFileInfo chosen(answer);
-    return game::pathIn(localPartOf(chosen.absolutePath(), folder), localPartOf(chosen.fileName(), name));
+    return cardsetdialog::pathIn(localPartOf(chosen.absolutePath(), folder), localPartOf(chosen.fileName(), name));
 }
 
 }  // namespace viewer

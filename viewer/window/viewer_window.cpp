@@ -7,7 +7,7 @@
 #include <QScrollArea>
 
 #include "cardset/cardset.h"
-#include "game/opendialog/open_bestand.h"
+#include "cardsetdialog/open_bestand.h"
 #include "platform/message.h"
 #include "platform/qt/wait_cursor.h"
 #include "viewer/core/messages.h"
@@ -139,7 +139,7 @@ void ViewerWindow::Open1Click() {
 
 std::string ViewerWindow::chooseByOpenBestand() {
     // Made at the first use and kept, so it keeps its folder and choice.
-    if (!OpenBestand_) OpenBestand_ = new game::OpenBestand(this, game::kViewerOpenBestand);
+    if (!OpenBestand_) OpenBestand_ = new cardsetdialog::OpenBestand(this, cardsetdialog::kViewerOpenBestand);
     return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
 }
 

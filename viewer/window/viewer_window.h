@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace cardsetdialog {
 class OpenBestand;
 }
 
@@ -57,7 +57,7 @@ private:
     StripView* Image1_ = nullptr;
     KaartSets* KaartSets_ = nullptr;
     About* About_ = nullptr;
-    game::OpenBestand* OpenBestand_ = nullptr;
+    cardsetdialog::OpenBestand* OpenBestand_ = nullptr;
 };
 
 }  // namespace viewer

@@ -3,10 +3,10 @@
 #include <QPixmap>
 #include <string>
 
-namespace game {
+namespace cardsetdialog {
 
 // The set's first face, 88 x 130; a null pixmap when the file is not a card set or
 // cannot be read. Shows the wait cursor while the file is read.
 QPixmap cardPreviewOf(const std::string& path);
 
-}  // namespace game
+}  // namespace cardsetdialog

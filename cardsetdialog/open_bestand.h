@@ -13,7 +13,7 @@ class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace game {
+namespace cardsetdialog {
 
 // Where the game's and the viewer's instances of the dialog differ.
 struct OpenBestandLook {
@@ -68,4 +68,4 @@ private:
     QLabel* preview_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace cardsetdialog

@@ -1,4 +1,4 @@
-#include "game/opendialog/card_preview.h"
+#include "cardsetdialog/card_preview.h"
 
 #include <QApplication>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include "cardset/cardset.h"
 #include "platform/qt/wait_cursor.h"
 
-namespace game {
+namespace cardsetdialog {
 using platform::WaitCursor;
 
 QPixmap cardPreviewOf(const std::string& path) {
@@ -22,4 +22,4 @@ QPixmap cardPreviewOf(const std::string& path) {
     return QPixmap::fromImage(view.copy());
 }
 
-}  // namespace game
+}  // namespace cardsetdialog

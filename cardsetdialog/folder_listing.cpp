@@ -1,4 +1,4 @@
-#include "game/opendialog/folder_listing.h"
+#include "cardsetdialog/folder_listing.h"
 
 #include <QFile>
 #include <QStorageInfo>
@@ -10,7 +10,7 @@
 #include "platform/qt/shown_text.h"
 #include "platform/find_file.h"
 
-namespace game {
+namespace cardsetdialog {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,4 +108,4 @@ std::string pathIn(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
-}  // namespace game
+}  // namespace cardsetdialog

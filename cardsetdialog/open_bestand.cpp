@@ -1,4 +1,4 @@
-#include "game/opendialog/open_bestand.h"
+#include "cardsetdialog/open_bestand.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/opendialog/card_preview.h"
-#include "game/opendialog/folder_listing.h"
+#include "cardsetdialog/card_preview.h"
+#include "cardsetdialog/folder_listing.h"
 #include "platform/qt/shown_text.h"
 
-namespace game {
+namespace cardsetdialog {
 namespace {
 
 // The bytes of a folder's path or a file's name, beside the text the lists show.
@@ -231,4 +231,4 @@ std::string OpenBestand::selectedFile() const {
     return item && item->isSelected() ? localPathOf(item->data(kLocalPathRole)) : std::string();
 }
 
-}  // namespace game
+}  // namespace cardsetdialog

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace cardsetdialog {
 
 // The root paths of the mounted volumes, sorted.
 QStringList driveRoots();
@@ -31,4 +31,4 @@ std::vector<std::string> cardSetFilesIn(const std::string& folder);
 // `name` in `folder`.
 std::string pathIn(const std::string& folder, const std::string& name);
 
-}  // namespace game
+}  // namespace cardsetdialog

@@ -12,11 +12,13 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
-#include "game/opendialog/open_bestand.h"
+#include "cardsetdialog/open_bestand.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
 
-using game::OpenBestand;
+using cardsetdialog::OpenBestand;
 
 namespace {
 
@@ -66,7 +68,7 @@ class OpenBestandTest : public QObject {
     Q_OBJECT
 
 private:
-    QString startFolder_;
+    std::optional<fixture::CurrentFolder> current_;
     QTemporaryDir root_;
     QString folder_;  // the card sets and their neighbours
     std::vector<fixture::Picture> pictures_ = fixture::testPictures(57);
@@ -146,11 +148,8 @@ private slots:
     void cleanupTestCase() {
         std::filesystem::remove_all((localPath(root_.path()) + "/" + kLatinFolder).toStdString());
     }
-    void init() {
-        startFolder_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_));
-    }
-    void cleanup() { QDir::setCurrent(startFolder_); }
+    void init() { current_.emplace(folder_.toStdString()); }
+    void cleanup() { current_.reset(); }
 
     void showsTheCurrentFolderAndOnlyItsCardSetFiles() {
         OpenBestand dialog;
@@ -172,7 +171,7 @@ private slots:
 
     void theViewersDialogHasStandardCaptionsAndAnUnstretchedPreview() {
         OpenBestand game;
-        OpenBestand viewer(nullptr, game::kViewerOpenBestand);
+        OpenBestand viewer(nullptr, cardsetdialog::kViewerOpenBestand);
         const QDialogButtonBox standard(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(button(viewer, "BitBtn1")->text(), standard.button(QDialogButtonBox::Ok)->text());
         QCOMPARE(button(viewer, "BitBtn2")->text(), standard.button(QDialogButtonBox::Cancel)->text());
