@@ -18,6 +18,11 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
+std::string lowerCasedAscii(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
+    return name;
+}
+
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;

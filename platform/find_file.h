@@ -12,4 +12,7 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 
 bool equalIgnoringCase(const std::string& a, const std::string& b);
 
+// Only ASCII letters change: a name that is not text keeps its other bytes.
+std::string lowerCasedAscii(std::string name);
+
 }  // namespace platform

@@ -8,17 +8,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <filesystem>
 
 #include "cardset/cardset.h"
 #include "cardsetdialog/card_preview.h"
 #include "cardsetdialog/folder_listing.h"
 #include "platform/qt/shown_text.h"
+#include "platform/find_file.h"
 #include "platform/input_file.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
 #include "viewer/core/catalog_facts.h"
 #include "viewer/core/messages.h"
-#include "viewer/core/set_names.h"
 #include "viewer/core/strip_prefs.h"
 #include "viewer/window/save_path_choice.h"
 
@@ -145,9 +146,9 @@ int KaartSets::ListCardSets(const std::string& currentSetName) {
         auto* item = new QListWidgetItem(platform::shownText(entry), sets_);
         item->setData(kLocalNameRole, QByteArray::fromStdString(entry));
     }
-    const std::string name = fileNamePart(currentSetName);
+    const std::string name = std::filesystem::path(currentSetName).filename().string();
     for (int position = 0; position < sets_->count(); ++position) {
-        if (lowerCased(entryName(position)) == name) {
+        if (platform::lowerCasedAscii(entryName(position)) == name) {
             selectEntry(position);
             return position;
         }

@@ -8,10 +8,10 @@
 
 #include "cardset/cardset.h"
 #include "cardsetdialog/open_bestand.h"
+#include "platform/find_file.h"
 #include "platform/message.h"
 #include "platform/qt/wait_cursor.h"
 #include "viewer/core/messages.h"
-#include "viewer/core/set_names.h"
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/strip_view.h"
@@ -74,7 +74,7 @@ void ViewerWindow::FormCreate(const std::vector<std::string>& arguments) {
         for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
             joined += ' ' + *argument;
         }
-        CurrentSetName_ = lowerCased(joined);
+        CurrentSetName_ = platform::lowerCasedAscii(joined);
         showSet(joined);
     }
     KaartSets_ = new KaartSets(this);
@@ -132,7 +132,7 @@ void ViewerWindow::TabelClick() {
 void ViewerWindow::Open1Click() {
     const std::string path = chooseCardSet();
     if (path.empty()) return;
-    CurrentSetName_ = lowerCased(path);
+    CurrentSetName_ = platform::lowerCasedAscii(path);
     showSet(path);
     CurrentIndex_ = KaartSets_->ListCardSets(CurrentSetName_);
 }
