@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 #include "platform/qt/shown_text.h"
 #include "platform/find_file.h"
@@ -35,16 +36,20 @@ bool isCardSetName(const std::string& name) {
 // names that show alike keep their byte order.
 std::vector<std::string> entriesOf(const std::string& folder,
                                    const std::function<bool(const fs::directory_entry&)>& wanted) {
-    std::vector<std::string> names;
+    // Each name is decoded once, not at every comparison: a folder may hold thousands.
+    std::vector<std::pair<QString, std::string>> entries;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (!hidden(name) && wanted(*it)) names.push_back(std::move(name));
+        if (!hidden(name) && wanted(*it)) entries.emplace_back(platform::shownText(name), std::move(name));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int shown = platform::shownText(a).compare(platform::shownText(b), Qt::CaseInsensitive);
-        return shown != 0 ? shown < 0 : a < b;
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        const int shown = a.first.compare(b.first, Qt::CaseInsensitive);
+        return shown != 0 ? shown < 0 : a.second < b.second;
     });
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (auto& entry : entries) names.push_back(std::move(entry.second));
     return names;
 }
 
