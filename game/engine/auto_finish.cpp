@@ -47,7 +47,7 @@ bool AutoFinishAllowed(const GameState& state) {
 }
 
 void AutoFinish(GameContext game, UndoHistory* history) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     for (;;) {
         const Cell cell = smallestTableauCard(state);
         if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row)) return;
@@ -62,7 +62,7 @@ void AutoFinish(GameContext game, UndoHistory* history) {
         if (history) history->beginAction(state);
         MoveToFoundation(game, foundation);
         if (history) history->finishAction(state);
-        events.updateWindow();
+        surface.updateWindow();
     }
 }
 

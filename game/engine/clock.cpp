@@ -6,25 +6,25 @@
 namespace engine {
 
 void Timer2Timer(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     state.PenaltyTick = detail::SaturatingAdd(state.PenaltyTick, 1);
     state.ElapsedSeconds = detail::SaturatingAdd(state.ElapsedSeconds, 1);
-    detail::ShowTime(state, events);
+    detail::ShowTime(state, status);
     if (state.PenaltyTick >= detail::kTicksPerPenalty) {
         state.Score = detail::SaturatingAdd(state.Score, -detail::kPenaltyPoints);
         state.PenaltyTick = 0;
-        detail::ShowScore(state, events);
+        detail::ShowScore(state, status);
     }
 }
 
 void Timed1Click(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (!timedChecked(settings)) {
-        events.startClock();
+        status.startClock();
         settings.setTimedSetting(Timing::Timed);
     } else {
         state.HighScoreEligible = 0;
-        events.stopClock();
+        status.stopClock();
         settings.setTimedSetting(Timing::Untimed);
     }
 }

@@ -15,15 +15,15 @@ namespace {
 constexpr std::int32_t kVegasStake = -52;
 
 void resetScoring(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     state.HighScoreEligible = normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
     state.ElapsedSeconds = 0;
     state.VegasPasses = 0;
     state.Score = vegasChecked(settings) ? kVegasStake : 0;
     state.PenaltyTick = 0;
-    detail::ShowScore(state, events);
-    detail::ShowTime(state, events);
-    events.stopClock();
+    detail::ShowScore(state, status);
+    detail::ShowTime(state, status);
+    status.stopClock();
 }
 
 // Pile p gets p face-down cards under one face-up card, from the front of the deck.

@@ -1,5 +1,6 @@
 #include "game/engine/foundation_moves.h"
 
+#include "game/engine/geometry.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/piles.h"
@@ -10,24 +11,22 @@ namespace engine {
 
 namespace {
 
-constexpr int kWasteColumn = 1;
-constexpr int kFirstFoundationColumn = 3;
 constexpr int kNoFoundation = -1;
 
-void takeFromSource(GameState& state, TableEvents& events) {
+void takeFromSource(GameState& state, TableSurface& surface) {
     if (PickFromWaste(state)) {
         --state.WasteTop;
-        events.invalidateSlot(kWasteColumn, state.BaseRow);
+        surface.invalidateSlot(kWasteColumn, state.BaseRow);
         return;
     }
     const bool turned = detail::TurnCardUnderSource(state);  // uncovered for free
     state.Tableau[state.SourcePile][state.SourceRow] = kNoCard;
-    detail::RepaintSourcePile(state, events, turned);
+    detail::RepaintSourcePile(state, surface, turned);
 }
 
-void endWonGame(const GameState& state, TableEvents& events) {
-    events.stopClock();
-    events.klondikeWon(state.HighScoreEligible == 1);
+void endWonGame(const GameState& state, GameStatus& status) {
+    status.stopClock();
+    status.klondikeWon(state.HighScoreEligible == 1);
 }
 
 int foundationHoldingPredecessor(const GameState& state) {
@@ -48,35 +47,35 @@ int firstEmptyFoundation(const GameState& state) {
 }  // namespace
 
 void MoveToFoundation(GameContext game, int foundation) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     const bool legal = foundation >= 0 && foundation < kFoundationCount && state.RunSelected == 0 &&
                        FoundationTakes(state, foundation, state.SelectedCard) && detail::PickInPlace(state);
     if (!legal) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
         HidePick(game);
         state.SelectState = 0;
         return;
     }
     detail::AddPoints(game, MoveKind::ToFoundation);
-    takeFromSource(state, events);
+    takeFromSource(state, surface);
     state.Foundations[foundation] = state.SelectedCard;
-    events.invalidateSlot(foundation + kFirstFoundationColumn, state.BaseRow);
-    if (AllFoundationsComplete(state)) endWonGame(state, events);
+    surface.invalidateSlot(foundation + kFirstFoundationColumn, state.BaseRow);
+    if (AllFoundationsComplete(state)) endWonGame(state, status);
     HidePick(game);
     state.SelectState = 0;
 }
 
 void SendToFoundation(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     // With drag 'n drop a card reaches a foundation only by being dropped on it.
-    if (isKlondike(settings) && dragAndDropInput(settings)) {
+    if (dragInputOn(settings)) {
         state.SelectState = 0;
         return;
     }
     int foundation = foundationHoldingPredecessor(state);
     if (foundation == kNoFoundation && isAce(state.SelectedCard)) foundation = firstEmptyFoundation(state);
     if (foundation == kNoFoundation || state.RunSelected != 0) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
     } else {
         MoveToFoundation(game, foundation);
     }
@@ -86,14 +85,14 @@ void SendToFoundation(GameContext game) {
 namespace detail {
 
 void FoundationClick(GameContext game, int foundation) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (state.SelectState == 0) {
-        Illegal(events);  // a card never leaves a foundation
+        Illegal(surface);  // a card never leaves a foundation
         return;
     }
     HidePick(game);
     if (state.RunSelected != 0) {
-        Illegal(events);
+        Illegal(surface);
         state.SelectState = 0;
         return;
     }

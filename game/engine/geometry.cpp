@@ -52,6 +52,20 @@ int SlotY(const GameState& state, int row) {
     return state.TableTop + state.RowStep * row;
 }
 
+PixelRect SlotRect(const GameState& state, int column, int row) {
+    return {SlotX(state, column), SlotY(state, row), kCardWidth, kCardHeight};
+}
+
+PixelRect PickFrameRect(const GameState& state, const PickFrame& pick, bool klondike) {
+    const int cardsHeight = klondike ? (pick.count - 1) * state.RowStep + kCardHeight : kCardHeight;
+    return {SlotX(state, pick.column) - 1, SlotY(state, pick.row) - 1, kCardWidth + 3, cardsHeight + 3};
+}
+
+PixelRect LiftedArea(const GameState& state, const PickFrame& pick) {
+    return {SlotX(state, pick.column), SlotY(state, pick.row), kCardWidth,
+            (pick.count - 1) * state.RowStep + kCardHeight};
+}
+
 int ClickColumn(const GameState& state, int x) {
     return (x - state.TableLeft) / kColumnPitch;
 }

@@ -12,10 +12,23 @@ inline constexpr int kCardHeight = 130;
 inline constexpr int kQuatroRowStep = 131;
 inline constexpr int kKlondikeTableWidth = 630;
 
+// The Klondike bottom row: stock, waste, a gap, then the four foundations.
+inline constexpr int kStockColumn = 0;
+inline constexpr int kWasteColumn = 1;
+inline constexpr int kFirstFoundationColumn = 3;
+
 // A slot by its table column and row.
 struct TableSlot {
     int column;
     int row;
+};
+
+struct PixelRect {
+    int left;
+    int top;
+    int width;
+    int height;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 struct TableGeometry {
@@ -38,6 +51,13 @@ int SlotY(const GameState& state, int row);
 // Table column and row of a pixel, both divisions truncating toward zero.
 int ClickColumn(const GameState& state, int x);
 int ClickRow(const GameState& state, int y);
+
+PixelRect SlotRect(const GameState& state, int column, int row);
+// The dotted frame around a pick: one pixel outside its cards, and one more below. A Quatro
+// pick is one card.
+PixelRect PickFrameRect(const GameState& state, const PickFrame& pick, bool klondike);
+// Where the picked cards lay before they were lifted, as one picture.
+PixelRect LiftedArea(const GameState& state, const PickFrame& pick);
 
 // The Klondike table area, edges included: only presses here reach the Klondike rules.
 bool InKlondikeTableArea(const GameState& state, int x, int y);

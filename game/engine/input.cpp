@@ -14,35 +14,34 @@
 namespace engine {
 
 void LeftButtonPress(GameContext game, int x, int y) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     state.MousePoint = {x, y};
     if (!isKlondike(settings)) {
         if (state.QuatroOver == 0) QuatroClick(game, x, y);
         return;
     }
     if (!InKlondikeTableArea(state, x, y)) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
         return;
     }
-    if (timedChecked(settings) && normalChecked(settings)) events.startClock();
+    if (timedChecked(settings) && normalChecked(settings)) status.startClock();
     KlondikeClick(game, x, y);
-    if (dragAndDropInput(settings) && state.DragActive != 0) LiftPickedCards(state);
+    if (dragInputOn(settings) && state.DragActive != 0) LiftPickedCards(state);
 }
 
 void RightButtonPress(GameContext game, int x, int y) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (!isKlondike(settings)) {
         state.MousePoint = {x, y};
         state.HardMoveAllowed = HardMoveAllowed::No;
         HidePick(game);
         return;
     }
-    if (dragAndDropInput(settings)) return;
     state.MousePoint = {x, y};
     if (InKlondikeTableArea(state, x, y)) {
         CancelPick(game);
     } else {
-        detail::Illegal(events);
+        detail::Illegal(surface);
     }
 }
 
@@ -51,8 +50,8 @@ void MouseMove(GameState& state, int x, int y) {
 }
 
 void LeftButtonRelease(GameContext game, int x, int y) {
-    auto& [state, settings, events] = game;
-    if (!isKlondike(settings) || !dragAndDropInput(settings)) return;
+    auto& [state, settings, surface, status] = game;
+    if (!dragInputOn(settings)) return;
     if (state.DragActive == 0) {
         state.SelectState = 0;  // a pick that began no drag ends with the release
         return;
@@ -62,7 +61,7 @@ void LeftButtonRelease(GameContext game, int x, int y) {
     if (InKlondikeTableArea(state, x, y)) {
         KlondikeClick(game, x, y);
     } else {
-        detail::Illegal(events);
+        detail::Illegal(surface);
         state.DragActive = 0;
     }
     CancelPick(game);

@@ -1,6 +1,6 @@
 #pragma once
-// What the mouse does to the game, apart from drawing. The window checks that a card set is
-// loaded before it calls these, and draws the pick frame and the dragged picture itself.
+// What the mouse does to the game, apart from drawing. The Table checks that a card set is
+// loaded before it calls these; the widget draws the pick frame and the dragged picture.
 //
 // Drag 'n drop (Klondike): a press that picks a card starts a drag, and the picked cards are
 // lifted out of their pile (or the waste) until the release, so the table under them paints
@@ -14,8 +14,8 @@ namespace engine {
 // Left button press: Quatro clicks (unless won); Klondike clicks inside the table area, which
 // also start the clock of a Normal, Timed game; presses elsewhere only sound.
 void LeftButtonPress(GameContext game, int x, int y);
-// Right button press, card-select input only: drops the pick (Klondike, inside the table area;
-// outside it only sounds) or the Quatro pairing mark.
+// Right button press, card-select input only (the Table ignores it in drag input): drops the
+// pick (Klondike, inside the table area; outside it only sounds) or the Quatro pairing mark.
 void RightButtonPress(GameContext game, int x, int y);
 // The pointer moved while cards are dragged.
 void MouseMove(GameState& state, int x, int y);

@@ -11,14 +11,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kStockColumn = 0;
-constexpr int kWasteColumn = 1;
-constexpr int kFirstFoundationColumn = 3;
-
 // A click that hits no pile: any pick is dropped.
 void offTableClick(GameContext game) {
     if (game.state.SelectState != 0) HidePick(game);
-    detail::Illegal(game.events);
+    detail::Illegal(game.surface);
     game.state.SelectState = 0;
 }
 

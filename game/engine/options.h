@@ -49,5 +49,9 @@ inline bool amigaColoursOn(const SettingsRecord& s) {
 inline bool dragAndDropInput(const SettingsRecord& s) {
     return s.DragAndDrop() == InputMode::DragAndDrop;
 }
+// Cards follow the pointer: Klondike with drag 'n drop. Quatro is always played by card select.
+inline bool dragInputOn(const SettingsRecord& s) {
+    return isKlondike(s) && dragAndDropInput(s);
+}
 
 }  // namespace engine

@@ -9,31 +9,27 @@ namespace {
 
 constexpr int kDragGrabLimit = 127;
 
-bool dragging(const SettingsRecord& settings) {
-    return isKlondike(settings) && dragAndDropInput(settings);
-}
-
 }  // namespace
 
 void ShowPick(GameContext game, int column, int row, int count) {
-    auto& [state, settings, events] = game;
-    if (dragging(settings)) {
-        if (state.MousePoint.y > SlotY(state, row) + kDragGrabLimit) {
-            events.cardSound();
-        } else {
-            state.DragActive = 1;
-        }
-    }
-    // The window frames the pick from the state, so the frame is stored before it is shown.
+    auto& [state, settings, surface, status] = game;
     state.SelectFrame = {column, row, count};
-    if (!dragging(settings)) events.showPick(column, row, count);
+    if (!dragInputOn(settings)) {
+        surface.showPick(state.SelectFrame, PickFrameRect(state, state.SelectFrame, isKlondike(settings)));
+        return;
+    }
+    if (state.MousePoint.y > SlotY(state, row) + kDragGrabLimit) {
+        surface.cardSound();
+    } else {
+        state.DragActive = 1;
+    }
 }
 
 void HidePick(GameContext game) {
-    if (dragging(game.settings)) {
+    if (dragInputOn(game.settings)) {
         game.state.DragActive = 0;
     } else {
-        game.events.hidePick();
+        game.surface.hidePick();
     }
 }
 

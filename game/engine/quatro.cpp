@@ -29,17 +29,17 @@ const GridPlace* faceCardCells(CardCode card) {
     }
 }
 
-void repaintGridCell(TableEvents& events, int column, int row) {
-    events.invalidateSlot(column + kGridFirstColumn, row);
+void repaintGridCell(TableSurface& surface, int column, int row) {
+    surface.invalidateSlot(column + kGridFirstColumn, row);
 }
 
 // The placed face card's other cells lose their free-cell mark.
-void repaintOtherFaceCardCells(const GameState& state, TableEvents& events, CardCode placed) {
+void repaintOtherFaceCardCells(const GameState& state, TableSurface& surface, CardCode placed) {
     const GridPlace* cells = faceCardCells(placed);
     if (cells == nullptr) return;
     for (int i = 0; i < 4; ++i) {
         if (isEmptyCell(GridCell(state, cells[i].column, cells[i].row))) {
-            repaintGridCell(events, cells[i].column, cells[i].row);
+            repaintGridCell(surface, cells[i].column, cells[i].row);
         }
     }
 }
@@ -54,30 +54,30 @@ void turnNextCard(GameState& state) {
 }
 
 void place(GameContext game, int column, int row) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     const CardCode placed = CurrentCard(state);
     GridCell(state, column, row) = placed;
     state.HardMoveAllowed = HardMoveAllowed::No;
     HidePick(game);
     turnNextCard(state);
     ++state.PlacedCount;
-    repaintGridCell(events, column, row);
-    events.invalidateSlot(kCurrentCardColumn, kCurrentCardRow);
-    repaintOtherFaceCardCells(state, events, placed);
-    events.highlightFreeSlots();
+    repaintGridCell(surface, column, row);
+    surface.invalidateSlot(kCurrentCardColumn, kCurrentCardRow);
+    repaintOtherFaceCardCells(state, surface, placed);
+    surface.highlightFreeSlots();
 }
 
-void removeCard(GameState& state, TableEvents& events, int column, int row) {
+void removeCard(GameState& state, TableSurface& surface, int column, int row) {
     GridCell(state, column, row) = kNoCard;
     --state.PlacedCount;
-    repaintGridCell(events, column, row);
+    repaintGridCell(surface, column, row);
 }
 
 void markOrRemoveTen(GameContext game, int column, int row) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (quatroValue(GridCell(state, column, row)) == kTenValue) {
-        removeCard(state, events, column, row);
-        events.highlightFreeSlots();
+        removeCard(state, surface, column, row);
+        surface.highlightFreeSlots();
         return;
     }
     state.SourcePile = column;
@@ -92,31 +92,31 @@ bool markedCellHoldsCard(const GameState& state) {
 }
 
 void pairWithMark(GameContext game, int column, int row) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     state.HardMoveAllowed = HardMoveAllowed::No;
     const bool sameCell = column == state.SourcePile && row == state.SourceRow;
     if (sameCell || !markedCellHoldsCard(state) ||
         quatroValue(GridCell(state, column, row)) + quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
             kPairSum) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
         HidePick(game);
         return;
     }
     HidePick(game);
-    removeCard(state, events, column, row);
-    removeCard(state, events, state.SourcePile, state.SourceRow);
-    events.highlightFreeSlots();
+    removeCard(state, surface, column, row);
+    removeCard(state, surface, state.SourcePile, state.SourceRow);
+    surface.highlightFreeSlots();
 }
 
 void gridClick(GameContext game, int column, int row) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     const bool pairing = state.QuatroPhase == 1;
     if (!MayPlaceAt(CurrentCard(state), column, row) && !pairing) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
     } else if (isEmptyCell(GridCell(state, column, row))) {
         place(game, column, row);
     } else if (!pairing) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
     } else if (state.HardMoveAllowed == HardMoveAllowed::No) {
         markOrRemoveTen(game, column, row);
     } else {
@@ -165,21 +165,21 @@ bool QuatroBorderComplete(const GameState& state) {
 }
 
 void QuatroClick(GameContext game, int x, int y) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (state.QuatroOver != 0) return;
     state.MousePoint = {x, y};
     const int column = (x - state.TableLeft) / kColumnPitch - kGridFirstColumn;
     const int row = (y - state.TableTop) / kQuatroRowStep;
     const bool inGrid = column >= 0 && column < kQuatroGridSize && row >= 0 && row < kQuatroGridSize;
     if (!inGrid) {
-        detail::Illegal(events);
+        detail::Illegal(surface);
     } else {
         if (isEmptyCell(GridCell(state, column, row))) state.QuatroPhase = 0;
         gridClick(game, column, row);
         if (state.PlacedCount == kQuatroGridSize * kQuatroGridSize) state.QuatroPhase = 1;
     }
     if (QuatroBorderComplete(state)) {
-        events.quatroWon();
+        status.quatroWon();
         state.QuatroOver = 1;
     }
 }

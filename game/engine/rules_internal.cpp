@@ -16,23 +16,23 @@ std::int32_t SaturatingAdd(std::int32_t value, std::int32_t delta) {
     return static_cast<std::int32_t>(sum < lowest ? lowest : sum > highest ? highest : sum);
 }
 
-void ShowScore(const GameState& state, TableEvents& events) {
-    events.showScore(std::to_string(state.Score));
+void ShowScore(const GameState& state, GameStatus& status) {
+    status.showScore(std::to_string(state.Score));
 }
-void ShowTime(const GameState& state, TableEvents& events) {
-    events.showTime(std::to_string(state.ElapsedSeconds));
+void ShowTime(const GameState& state, GameStatus& status) {
+    status.showTime(std::to_string(state.ElapsedSeconds));
 }
 
 void AddPoints(GameContext game, MoveKind kind) {
     game.state.Score = SaturatingAdd(game.state.Score, PointsFor(kind, scoreModeOf(game.settings)));
-    ShowScore(game.state, game.events);
+    ShowScore(game.state, game.status);
 }
 
 bool ApplyRedealRule(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (normalChecked(settings)) state.Score = SaturatingAdd(state.Score, -RedealCost(levelOf(settings)));
     if (vegasChecked(settings)) state.VegasPasses = SaturatingAdd(state.VegasPasses, 1);
-    ShowScore(state, events);
+    ShowScore(state, status);
     // Counted in Vegas only, the limit holds in every mode once reached.
     return state.VegasPasses < kVegasPassLimit;
 }

@@ -11,12 +11,12 @@ namespace engine::detail {
 inline constexpr std::int32_t kTicksPerPenalty = 10;
 inline constexpr std::int32_t kPenaltyPoints = 2;
 
-inline void Illegal(TableEvents& events) {
-    events.cardSound();
+inline void Illegal(TableSurface& surface) {
+    surface.cardSound();
 }
 
-void ShowScore(const GameState& state, TableEvents& events);
-void ShowTime(const GameState& state, TableEvents& events);
+void ShowScore(const GameState& state, GameStatus& status);
+void ShowTime(const GameState& state, GameStatus& status);
 
 // Adds the points of a kind of move in the active score mode and shows the score.
 void AddPoints(GameContext game, MoveKind kind);

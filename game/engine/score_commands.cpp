@@ -15,13 +15,13 @@ void Vegas1Click(GameContext game) {
 }
 
 void None1Click(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     state.HighScoreEligible = 0;
     state.Score = 0;
     state.ElapsedSeconds = 0;
-    detail::ShowScore(state, events);
-    detail::ShowTime(state, events);
-    events.stopClock();
+    detail::ShowScore(state, status);
+    detail::ShowTime(state, status);
+    status.stopClock();
     settings.setScoreSetting(ScoreMode::None);
 }
 

@@ -1,15 +1,12 @@
 #include "game/engine/slot_pictures.h"
 
+#include "game/engine/geometry.h"
 #include "game/engine/options.h"
 #include "game/engine/quatro.h"
 
 namespace engine {
 
 namespace {
-
-constexpr int kStockColumn = 0;
-constexpr int kWasteColumn = 1;
-constexpr int kFirstFoundationColumn = 3;
 
 SlotPicture face(int column, int row, CardCode card) {
     return {{column, row}, SlotShows::Face, card};

@@ -1,6 +1,7 @@
 #include "game/engine/stock_waste.h"
 
 #include "game/engine/foundation_moves.h"
+#include "game/engine/geometry.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/piles.h"
@@ -9,9 +10,6 @@
 namespace engine::detail {
 
 namespace {
-
-constexpr int kStockColumn = 0;
-constexpr int kWasteColumn = 1;
 
 int cardsPerTurn(const SettingsRecord& settings) {
     return levelOf(settings) == Level::Easy ? 1 : 3;
@@ -35,35 +33,35 @@ void turnCards(GameState& state, int count) {
 }  // namespace
 
 void StockClick(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (state.SelectState != 0) {
-        Illegal(events);
+        Illegal(surface);
         HidePick(game);
         state.SelectState = 0;
         return;
     }
     // With at most one card in the waste there is nothing to turn over.
     if (state.StockCount <= 0 && state.WasteTop <= 0) {
-        Illegal(events);
+        Illegal(surface);
         return;
     }
     if (state.StockCount <= 0) {
         if (!ApplyRedealRule(game)) return;
         turnWasteOver(state);
-        events.invalidateSlot(kStockColumn, state.BaseRow);
-        events.invalidateSlot(kWasteColumn, state.BaseRow);
+        surface.invalidateSlot(kStockColumn, state.BaseRow);
+        surface.invalidateSlot(kWasteColumn, state.BaseRow);
         return;
     }
     turnCards(state, cardsPerTurn(settings));
-    events.invalidateSlot(kWasteColumn, state.BaseRow);
-    if (state.StockCount == 0) events.invalidateSlot(kStockColumn, state.BaseRow);
+    surface.invalidateSlot(kWasteColumn, state.BaseRow);
+    if (state.StockCount == 0) surface.invalidateSlot(kStockColumn, state.BaseRow);
 }
 
 void WasteClick(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (state.SelectState == 0) {
         if (state.WasteTop < 0) {
-            Illegal(events);
+            Illegal(surface);
             return;
         }
         state.SelectedCard = state.Waste[state.WasteTop];
@@ -77,7 +75,7 @@ void WasteClick(GameContext game) {
     if (PickFromWaste(state)) {
         SendToFoundation(game);
     } else {
-        Illegal(events);
+        Illegal(surface);
     }
     state.SelectState = 0;
 }

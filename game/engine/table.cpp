@@ -11,16 +11,38 @@
 
 namespace engine {
 
-Table::Table(SettingsRecord& settings, TableEvents& events) : game_{state_, settings, events} {}
+Table::Table(SettingsRecord& settings, GameStatus& status) : settings_(settings), status_(status) {}
 
-void Table::LeftButtonPress(int x, int y) {
+Press Table::LeftButtonPress(int x, int y) {
+    if (!cardSetLoaded_) {
+        surface_->cardSound();
+        return {};
+    }
     history_.beginAction(state_);
-    engine::LeftButtonPress(game_, x, y);
-    if (!dragging()) history_.finishAction(state_);
+    engine::LeftButtonPress(game(), x, y);
+    Press press;
+    if (dragging()) {
+        press.lifted = Lift{LiftedArea(state_, state_.SelectFrame), {}};
+        int top = 0;
+        for (const CardCode card : LiftedCards(state_)) {
+            press.lifted->cards.push_back({card, top});
+            top += state_.RowStep;
+        }
+    } else {
+        press.stepAdded = history_.finishAction(state_);
+    }
+    tellUndo();
+    return press;
 }
 
+// In drag input the right button does nothing at all, not even sound.
 void Table::RightButtonPress(int x, int y) {
-    engine::RightButtonPress(game_, x, y);
+    if (dragInputOn(settings_)) return;
+    if (!cardSetLoaded_) {
+        surface_->cardSound();
+        return;
+    }
+    engine::RightButtonPress(game(), x, y);
 }
 
 void Table::MouseMove(int x, int y) {
@@ -28,115 +50,145 @@ void Table::MouseMove(int x, int y) {
 }
 
 bool Table::LeftButtonRelease(int x, int y) {
-    const bool endsDrag = state_.DragActive != 0;
-    engine::LeftButtonRelease(game_, x, y);
+    if (!cardSetLoaded_) return false;
+    const bool endsDrag = dragging();
+    engine::LeftButtonRelease(game(), x, y);
     if (endsDrag) history_.finishAction(state_);
+    tellUndo();
     return endsDrag;
 }
 
 void Table::KlondikeClick(int x, int y) {
-    engine::KlondikeClick(game_, x, y);
+    engine::KlondikeClick(game(), x, y);
 }
 
 void Table::QuatroClick(int x, int y) {
-    engine::QuatroClick(game_, x, y);
+    engine::QuatroClick(game(), x, y);
 }
 
 void Table::Timer2Timer() {
-    engine::Timer2Timer(game_);
+    engine::Timer2Timer(game());
 }
 
 void Table::DealKlondike(std::time_t now) {
-    engine::DealKlondike(game_, now);
+    engine::DealKlondike(game(), now);
     history_.clear();
+    tellUndo();
 }
 
 void Table::DealQuatro(std::time_t now) {
-    engine::DealQuatro(game_, now);
+    engine::DealQuatro(game(), now);
     history_.clear();
+    tellUndo();
 }
 
 void Table::DealKlondikeFrom(const DeckOrder& deck) {
-    engine::DealKlondikeFrom(game_, deck);
+    engine::DealKlondikeFrom(game(), deck);
     history_.clear();
+    tellUndo();
 }
 
 void Table::DealQuatroFrom(const DeckOrder& deck) {
-    engine::DealQuatroFrom(game_, deck);
+    engine::DealQuatroFrom(game(), deck);
     history_.clear();
+    tellUndo();
 }
 
 void Table::Restart1Click(std::time_t now) {
-    engine::Restart1Click(game_, now);
+    engine::Restart1Click(game(), now);
     history_.clear();
+    tellUndo();
 }
 
 void Table::Klondike1Click(std::time_t now) {
-    engine::Klondike1Click(game_, now);
+    engine::Klondike1Click(game(), now);
     history_.clear();
+    tellUndo();
 }
 
 void Table::Quatro1Click(std::time_t now) {
-    if (engine::Quatro1Click(game_, now)) history_.clear();
+    if (engine::Quatro1Click(game(), now)) history_.clear();
+    tellUndo();
 }
 
 void Table::AutoFinish1Click() {
-    engine::AutoFinish1Click(game_, &history_);
+    engine::AutoFinish1Click(game(), &history_);
+    tellUndo();
 }
 
 void Table::Undo1Click() {
-    history_.Undo1Click(game_);
+    history_.Undo1Click(game());
+    tellUndo();
 }
 
 bool Table::canUndo() const {
-    return history_.canUndo(state_, game_.settings);
+    return history_.canUndo(state_, settings_);
+}
+
+void Table::tellUndo() {
+    status_.undoAvailable(canUndo());
 }
 
 void Table::Normal1Click() {
-    engine::Normal1Click(game_);
+    engine::Normal1Click(game());
 }
 void Table::Vegas1Click() {
-    engine::Vegas1Click(game_);
+    engine::Vegas1Click(game());
 }
 void Table::None1Click() {
-    engine::None1Click(game_);
+    engine::None1Click(game());
 }
 void Table::Timed1Click() {
-    engine::Timed1Click(game_);
+    engine::Timed1Click(game());
 }
 void Table::Easy1Click() {
-    engine::Easy1Click(game_);
+    engine::Easy1Click(game());
 }
 void Table::Medium1Click() {
-    engine::Medium1Click(game_);
+    engine::Medium1Click(game());
 }
 void Table::Hard1Click() {
-    engine::Hard1Click(game_);
+    engine::Hard1Click(game());
 }
 void Table::Dragndrop1Click() {
-    engine::Dragndrop1Click(game_);
+    engine::Dragndrop1Click(game());
 }
 
 void Table::setDisplayClass(int displayClass) {
+    if (displayClass <= 1 && !isKlondike(settings_)) {
+        status_.quatroRefused();
+        settings_.setVariantSetting(GameVariant::Klondike);
+    }
     state_.DisplayClass = displayClass;
-    ApplyGeometry(state_, isKlondike(game_.settings) ? KlondikeGeometry(displayClass) : QuatroGeometry(displayClass));
+    ApplyGeometry(state_, isKlondike(settings_) ? KlondikeGeometry(displayClass) : QuatroGeometry(displayClass));
+}
+
+void Table::DealFirstGame(std::time_t now) {
+    if (isKlondike(settings_)) {
+        engine::DealKlondike(game(), now);
+    } else {
+        // Quatro is played by card select only.
+        settings_.setDragAndDrop(InputMode::CardSelect);
+        engine::DealQuatro(game(), now);
+    }
+    history_.clear();
+    status_.variantSwitched(isKlondike(settings_));
+    surface_->hidePick();
+    surface_->invalidateAll();
+    tellUndo();
 }
 
 std::vector<SlotPicture> Table::slotPictures() const {
-    return SlotPictures(state_, game_.settings);
+    return SlotPictures(state_, settings_);
 }
 
 std::vector<TableSlot> Table::freeSlots() const {
-    if (isKlondike(game_.settings)) return {};
+    if (isKlondike(settings_)) return {};
     return FreeSlotsForCardInHand(state_);
 }
 
 bool Table::dragging() const {
-    return state_.DragActive != 0 && isKlondike(game_.settings) && dragAndDropInput(game_.settings);
-}
-
-std::vector<CardCode> Table::liftedCards() const {
-    return LiftedCards(state_);
+    return state_.DragActive != 0 && dragInputOn(settings_);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // One game on the table: owns the piles and counters and the undo history, and binds the live
-// options and the window's effects once. The window calls the rules here by their names for its
-// mouse events, menu commands and clock ticks, and asks here what to paint.
+// options, the widget that shows the table and the window around it. The widget sends its
+// mouse events here and paints what it is told; the window sends its menu commands and clock
+// ticks here and shows the status it is told.
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "game/engine/deal.h"
@@ -13,16 +15,42 @@
 
 namespace engine {
 
+// One lifted card of a drag, `top` pixels below the top of the lifted cards.
+struct LiftedCard {
+    CardCode card;
+    int top;
+    friend bool operator==(const LiftedCard&, const LiftedCard&) = default;
+};
+
+// The cards a press lifted, and where they lay.
+struct Lift {
+    PixelRect area;
+    std::vector<LiftedCard> cards;
+};
+
+struct Press {
+    // Drag 'n drop: the cards now follow the pointer until the release.
+    std::optional<Lift> lifted;
+    // The cards moved: Undo can take the press back.
+    bool stepAdded = false;
+};
+
 class Table {
 public:
-    // The options are the window's, which saves them; the events are the window, or a recorder.
-    Table(SettingsRecord& settings, TableEvents& events);
+    // The options are the window's, which saves them; the status goes to the window, or a
+    // recorder. Until a surface is given, nothing is painted.
+    Table(SettingsRecord& settings, GameStatus& status);
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
+    void showOn(TableSurface& surface) { surface_ = &surface; }
+    // Without a card set the table answers every press with the card sound only.
+    void setCardSetLoaded(bool loaded) { cardSetLoaded_ = loaded; }
+    bool cardSetLoaded() const { return cardSetLoaded_; }
+
     // The mouse. A press is one step of the history, or, when it starts a drag, the drag up to
     // its release is.
-    void LeftButtonPress(int x, int y);
+    Press LeftButtonPress(int x, int y);
     void RightButtonPress(int x, int y);
     void MouseMove(int x, int y);
     // Returns whether the release ended a drag.
@@ -55,8 +83,11 @@ public:
     void Hard1Click();
     void Dragndrop1Click();
 
-    // Fixed once at start-up from the screen; the geometry follows it and the variant.
+    // Fixed once at start-up from the screen; the geometry follows it and the variant. Quatro
+    // is not played on the smallest screens: the window hears so and the game is Klondike.
     void setDisplayClass(int displayClass);
+    // The game of a start-up, in the variant of the options.
+    void DealFirstGame(std::time_t now);
 
     // What to paint.
     std::vector<SlotPicture> slotPictures() const;
@@ -64,8 +95,7 @@ public:
     std::vector<TableSlot> freeSlots() const;
     // Cards are lifted and follow the pointer (Klondike, drag 'n drop).
     bool dragging() const;
-    std::vector<CardCode> liftedCards() const;
-    const PickFrame& pickFrame() const { return state_.SelectFrame; }
+    // Where the pointer holds the lifted cards, from their top left corner.
     Point grabOffset() const { return state_.GrabOffset; }
 
     const GameState& state() const { return state_; }
@@ -74,9 +104,17 @@ public:
     GameState& mutableState() { return state_; }
 
 private:
+    GameContext game() { return {state_, settings_, *surface_, status_}; }
+    // After every gesture and command that may add or take back a step.
+    void tellUndo();
+
     GameState state_;
     UndoHistory history_;
-    GameContext game_;
+    SettingsRecord& settings_;
+    GameStatus& status_;
+    NoSurface noSurface_;
+    TableSurface* surface_ = &noSurface_;
+    bool cardSetLoaded_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/engine/tableau_moves.h"
 
 #include "game/engine/foundation_moves.h"
+#include "game/engine/geometry.h"
 #include "game/engine/klondike_hit_test.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
@@ -10,8 +11,6 @@
 namespace engine::detail {
 
 namespace {
-
-constexpr int kWasteColumn = 1;
 
 // The run from the picked card to its pile's last card.
 int runLength(const GameState& state) {
@@ -36,21 +35,21 @@ bool hardAllowsRunAt(const GameState& state, int pile, int row) {
     return row == 0 || CardUnderIsFaceDown(state, pile, row);
 }
 
-void refuse(GameState& state, TableEvents& events) {
-    Illegal(events);
+void refuse(GameState& state, TableSurface& surface) {
+    Illegal(surface);
     state.SelectState = 0;
 }
 
 void takeFromWaste(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     AddPoints(game, MoveKind::WasteToTableau);
     --state.WasteTop;
-    events.invalidateSlot(kWasteColumn, state.BaseRow);
+    surface.invalidateSlot(kWasteColumn, state.BaseRow);
 }
 
 // A single tableau card leaves its pile, uncovering the card under it.
 void takeSingleFromPile(GameContext game, bool ontoCard) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
         AddPoints(game, MoveKind::PileEmptiedOntoCard);
@@ -59,16 +58,16 @@ void takeSingleFromPile(GameContext game, bool ontoCard) {
         turned = TurnCardUnderSource(state);
     }
     state.Tableau[state.SourcePile][state.SourceRow] = kNoCard;
-    RepaintSourcePile(state, events, turned);
+    RepaintSourcePile(state, surface, turned);
 }
 
-void moveRun(GameState& state, TableEvents& events, int targetPile, int base) {
+void moveRun(GameState& state, TableSurface& surface, int targetPile, int base) {
     for (int i = 0; state.SourceRow + i < kPileCells; ++i) {
         CardCode& from = state.Tableau[state.SourcePile][state.SourceRow + i];
         if (isEmptyCell(from)) break;
         state.Tableau[targetPile][base + i] = from;
         from = kNoCard;
-        events.invalidateSlot(targetPile, base + i);
+        surface.invalidateSlot(targetPile, base + i);
     }
     state.RunSelected = 0;
     state.SelectState = 0;
@@ -76,7 +75,7 @@ void moveRun(GameState& state, TableEvents& events, int targetPile, int base) {
 
 // A run leaves its pile: whole-pile runs onto a card and uncovered cards earn points.
 void prepareRunSource(GameContext game, bool ontoCard) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
         AddPoints(game, MoveKind::PileEmptiedOntoCard);
@@ -84,18 +83,18 @@ void prepareRunSource(GameContext game, bool ontoCard) {
         AddPoints(game, MoveKind::CardTurned);
         turned = TurnCardUnderSource(state);
     }
-    RepaintSourcePile(state, events, turned);
+    RepaintSourcePile(state, surface, turned);
 }
 
 void moveToEmptyPile(GameContext game, int pile) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (!isKing(state.SelectedCard)) {
-        refuse(state, events);
+        refuse(state, surface);
         return;
     }
     if (state.RunSelected != 0) {
         prepareRunSource(game, false);
-        moveRun(state, events, pile, 0);
+        moveRun(state, surface, pile, 0);
         return;
     }
     if (PickFromWaste(state)) {
@@ -104,20 +103,20 @@ void moveToEmptyPile(GameContext game, int pile) {
         takeSingleFromPile(game, false);
     }
     state.Tableau[pile][0] = state.SelectedCard;
-    events.invalidateSlot(pile, 0);
+    surface.invalidateSlot(pile, 0);
     state.SelectState = 0;
 }
 
 void moveOntoCard(GameContext game, int pile, int targetRow) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     const int base = targetRow + 1;
     if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) || base + pickLength(state) > kPileCells) {
-        refuse(state, events);
+        refuse(state, surface);
         return;
     }
     if (state.RunSelected != 0) {
         prepareRunSource(game, true);
-        moveRun(state, events, pile, base);
+        moveRun(state, surface, pile, base);
         return;
     }
     if (PickFromWaste(state)) {
@@ -126,7 +125,7 @@ void moveOntoCard(GameContext game, int pile, int targetRow) {
         takeSingleFromPile(game, true);
     }
     state.Tableau[pile][base] = state.SelectedCard;
-    events.invalidateSlot(pile, base);
+    surface.invalidateSlot(pile, base);
     state.SelectState = 0;
 }
 
@@ -149,26 +148,26 @@ bool TurnCardUnderSource(GameState& state) {
     return true;
 }
 
-void RepaintSourcePile(const GameState& state, TableEvents& events, bool cardUnderTurned) {
-    events.invalidateColumn(state.SourcePile, cardUnderTurned ? state.SourceRow - 1 : state.SourceRow);
+void RepaintSourcePile(const GameState& state, TableSurface& surface, bool cardUnderTurned) {
+    surface.invalidateColumn(state.SourcePile, cardUnderTurned ? state.SourceRow - 1 : state.SourceRow);
 }
 
 void FirstTableauClick(GameContext game, int pile, int clickRow) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     const int row = TargetRowFor(state, pile, clickRow);
     CardCode& card = state.Tableau[pile][row];
     if (IsEmptyPileHit(state, pile, row)) {
-        Illegal(events);
+        Illegal(surface);
         return;
     }
     if (IsTopCell(state, pile, row)) {
         if (isFaceDown(card)) {
             card = turnedUp(card);
-            events.invalidateSlot(pile, row);
+            surface.invalidateSlot(pile, row);
             return;
         }
         if (!isFaceUp(card)) {
-            Illegal(events);
+            Illegal(surface);
             return;
         }
         state.SourcePile = pile;
@@ -181,7 +180,7 @@ void FirstTableauClick(GameContext game, int pile, int clickRow) {
         return;
     }
     if (!isFaceUp(card) || (levelOf(settings) == Level::Hard && !hardAllowsRunAt(state, pile, row))) {
-        Illegal(events);
+        Illegal(surface);
         return;
     }
     state.HardMoveAllowed = HardMoveAllowed::Yes;
@@ -194,7 +193,7 @@ void FirstTableauClick(GameContext game, int pile, int clickRow) {
 }
 
 void SecondTableauClick(GameContext game, int pile, int clickRow) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     HidePick(game);
     const int row = TargetRowFor(state, pile, clickRow);
     const CardCode hit = state.Tableau[pile][row];
@@ -204,11 +203,11 @@ void SecondTableauClick(GameContext game, int pile, int clickRow) {
         return;
     }
     if (!IsTopCell(state, pile, row) || !PickInPlace(state)) {
-        refuse(state, events);
+        refuse(state, surface);
         return;
     }
     if (levelOf(settings) == Level::Hard && state.HardMoveAllowed != HardMoveAllowed::Yes) {
-        refuse(state, events);
+        refuse(state, surface);
         return;
     }
     state.HardMoveAllowed = HardMoveAllowed::No;

@@ -17,6 +17,6 @@ bool PickInPlace(const GameState& state);
 bool TurnCardUnderSource(GameState& state);
 
 // Repaints the source pile from the first cell the move changed.
-void RepaintSourcePile(const GameState& state, TableEvents& events, bool cardUnderTurned);
+void RepaintSourcePile(const GameState& state, TableSurface& surface, bool cardUnderTurned);
 
 }  // namespace engine::detail

@@ -46,12 +46,13 @@ void UndoHistory::beginAction(const GameState& state) {
     actionOpen_ = true;
 }
 
-void UndoHistory::finishAction(const GameState& state) {
-    if (!actionOpen_) return;
+bool UndoHistory::finishAction(const GameState& state) {
+    if (!actionOpen_) return false;
     actionOpen_ = false;
-    if (!CardsDiffer(before_, state)) return;
+    if (!CardsDiffer(before_, state)) return false;
     if (steps_.size() == kStepLimit) steps_.pop_front();
     steps_.push_back(before_);
+    return true;
 }
 
 bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings) const {
@@ -59,7 +60,7 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
 }
 
 void UndoHistory::Undo1Click(GameContext game) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (!canUndo(state, settings)) return;
     EndPendingPick(game);
     GameState earlier = steps_.back();
@@ -73,8 +74,8 @@ void UndoHistory::Undo1Click(GameContext game) {
     earlier.DragActive = 0;
     state = earlier;
     actionOpen_ = false;
-    detail::ShowScore(state, events);
-    events.invalidateAll();
+    detail::ShowScore(state, status);
+    surface.invalidateAll();
 }
 
 void UndoHistory::clear() {

@@ -15,9 +15,10 @@ public:
     static constexpr std::size_t kStepLimit = 2000;
 
     // Around every gesture that may move cards: a press, a drag from press to release, a
-    // menu command. A gesture that leaves the cards as they were is no step.
+    // menu command. A gesture that leaves the cards as they were is no step; says whether
+    // this one was.
     void beginAction(const GameState& state);
-    void finishAction(const GameState& state);
+    bool finishAction(const GameState& state);
 
     // Nothing before the deal, nothing during a drag and nothing once the game is won.
     bool canUndo(const GameState& state, const SettingsRecord& settings) const;

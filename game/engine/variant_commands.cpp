@@ -12,34 +12,37 @@ void Restart1Click(GameContext game, std::time_t now) {
     } else {
         DealQuatro(game, now);
     }
-    game.events.invalidateAll();
+    game.surface.invalidateAll();
 }
 
 void Klondike1Click(GameContext game, std::time_t now) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     settings.setVariantSetting(GameVariant::Klondike);
     ApplyGeometry(state, KlondikeGeometry(state.DisplayClass));
     // Choosing Klondike always turns drag 'n drop input on.
     settings.setDragAndDrop(InputMode::DragAndDrop);
-    events.variantSwitched(true);
+    status.variantSwitched(true);
+    // The frame of a card-select pick goes with the input mode it was made in.
+    surface.hidePick();
     DealKlondike(game, now);
-    events.invalidateAll();
+    surface.invalidateAll();
 }
 
 bool Quatro1Click(GameContext game, std::time_t now) {
-    auto& [state, settings, events] = game;
+    auto& [state, settings, surface, status] = game;
     if (state.DisplayClass <= 1) {
         settings.setVariantSetting(GameVariant::Klondike);
-        events.quatroRefused();
+        status.quatroRefused();
         return false;
     }
     settings.setVariantSetting(GameVariant::Quatro);
     ApplyGeometry(state, QuatroGeometry(state.DisplayClass));
     // Quatro is played by card select only.
     settings.setDragAndDrop(InputMode::CardSelect);
-    events.variantSwitched(false);
+    status.variantSwitched(false);
+    surface.hidePick();
     DealQuatro(game, now);
-    events.invalidateAll();
+    surface.invalidateAll();
     return true;
 }
 

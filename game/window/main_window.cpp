@@ -85,8 +85,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
         if (!OpenBestand_) OpenBestand_ = new cardsetdialog::OpenBestand(this);
         return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
     };
-    table_ = new TableView(model_, *this, cardSound_, this);
-    connect(table_, &TableView::gestureFinished, this, [this] { updateActions(); });
+    table_ = new TableView(model_, cardSound_, this);
     setCentralWidget(table_);
     createMenus();
     createStatusBar();
@@ -101,36 +100,24 @@ MainWindow::~MainWindow() = default;
 void MainWindow::FormCreate() {
     const SettingsRead read = ReadSettings(startupFolder_);
     model_.settings = read.record;
-    model_.CardSetLoaded = read.cardSetAvailable;
+    model_.table.setCardSetLoaded(read.cardSetAvailable);
     chooseDisplayClass();
     highScores_ = LoadHighScores(startupFolder_);
     music_.ReadPlaylist(startupFolder_);
     if (environment_.colourDepth <= 8) {
         platform::showMessage(messages::kFewColours, messages::kFewColoursCaption);
     }
-    if (model_.CardSetLoaded) {
+    if (model_.table.cardSetLoaded()) {
         model_.pictures.load(resolveCardSetPath(model_.settings.CardSetName()));
         RecolourCorners();
     }
     applyTableColour();
-    const std::time_t now = environment_.now();
-    if (engine::isKlondike(model_.settings)) {
-        model_.table.DealKlondike(now);
-    } else {
-        model_.settings.setDragAndDrop(engine::InputMode::CardSelect);
-        model_.table.DealQuatro(now);
-    }
-    variantSwitched(engine::isKlondike(model_.settings));
-    invalidateAll();
+    model_.table.DealFirstGame(environment_.now());
 }
 
 void MainWindow::chooseDisplayClass() {
     const int displayClass =
         engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
-    if (displayClass == 1 && !engine::isKlondike(model_.settings)) {
-        platform::showMessage(messages::kScreenTooSmall, messages::kSystemErrorCaption);
-        model_.settings.setVariantSetting(engine::GameVariant::Klondike);
-    }
     model_.table.setDisplayClass(displayClass);
     if (displayClass == 3) {
         // The frame of the window takes its share of the classic outer size.
@@ -254,7 +241,6 @@ void MainWindow::updateActions() {
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
-    Undo1->setEnabled(model_.table.canUndo());
     for (QAction* klondikeOnly : {AutoFinish1, Highscorelist1, Level1, Score1, Dragndrop1}) {
         klondikeOnly->setEnabled(klondike);
     }
@@ -280,10 +266,10 @@ void MainWindow::RecolourCorners() {
 
 bool MainWindow::useCardSet(const std::string& path) {
     const bool isSet = model_.pictures.load(path);
-    model_.CardSetLoaded = true;
+    model_.table.setCardSetLoaded(true);
     RecolourCorners();
     applyTableColour();
-    invalidateAll();
+    table_->update();
     return isSet;
 }
 
@@ -375,30 +361,6 @@ void MainWindow::Soundon1Click() {
     model_.settings.setSoundOn(engine::flipped(model_.settings.SoundOn()));
 }
 
-void MainWindow::invalidateSlot(int column, int row) {
-    table_->invalidateSlot(column, row);
-}
-void MainWindow::invalidateColumn(int column, int row) {
-    table_->invalidateColumn(column, row);
-}
-void MainWindow::invalidateAll() {
-    table_->update();
-}
-void MainWindow::updateWindow() {
-    table_->repaint();
-}
-void MainWindow::cardSound() {
-    cardSound_.PlayCardSound(model_.settings);
-}
-void MainWindow::showPick(int column, int row, int count) {
-    table_->showPick(column, row, count);
-}
-void MainWindow::hidePick() {
-    table_->hidePick();
-}
-void MainWindow::highlightFreeSlots() {
-    table_->highlightFreeSlots();
-}
 void MainWindow::showScore(const std::string& text) {
     panels_[kScorePanel]->setText(QString::fromStdString(text));
 }
@@ -417,8 +379,11 @@ void MainWindow::stopClock() {
 
 void MainWindow::variantSwitched(bool klondike) {
     statusBar()->setVisible(klondike && model_.table.state().DisplayClass != 1);
-    table_->hidePick();
     updateActions();
+}
+
+void MainWindow::undoAvailable(bool available) {
+    Undo1->setEnabled(available);
 }
 
 void MainWindow::quatroRefused() {

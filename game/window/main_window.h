@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/engine/table_events.h"
+#include "game/engine/game_status.h"
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 #include "game/window/card_sound.h"
@@ -42,7 +42,7 @@ struct Environment {
 
 Environment screenEnvironment();
 
-class MainWindow : public QMainWindow, public engine::TableEvents {
+class MainWindow : public QMainWindow, public engine::GameStatus {
     Q_OBJECT
 public:
     // `folder` is where the game's data files are, captured before the card-set dialog can
@@ -62,15 +62,7 @@ public:
     // The size the window takes on the largest screens, before any maximising.
     static QSize classThreeWindowSize(double logicalDotsPerInch);
 
-    // engine::TableEvents
-    void invalidateSlot(int column, int row) override;
-    void invalidateColumn(int column, int row) override;
-    void invalidateAll() override;
-    void updateWindow() override;
-    void cardSound() override;
-    void showPick(int column, int row, int count) override;
-    void hidePick() override;
-    void highlightFreeSlots() override;
+    // engine::GameStatus
     void showScore(const std::string& text) override;
     void showTime(const std::string& text) override;
     void startClock() override;
@@ -79,6 +71,7 @@ public:
     void quatroRefused() override;
     void klondikeWon(bool highScoreEligible) override;
     void quatroWon() override;
+    void undoAvailable(bool available) override;
 
     // Menu commands without a rule of their own in the engine.
     void Opencardset1Click();

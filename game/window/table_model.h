@@ -7,13 +7,11 @@
 namespace game {
 
 struct TableModel {
-    explicit TableModel(engine::TableEvents& events) : table(settings, events) {}
+    explicit TableModel(engine::GameStatus& status) : table(settings, status) {}
 
     engine::SettingsRecord settings;
     engine::Table table;
     CardPictures pictures;
-    // Clicks on the table reach the rules only when a card set is loaded or known to exist.
-    bool CardSetLoaded = false;
 };
 
 }  // namespace game

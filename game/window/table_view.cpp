@@ -7,7 +7,6 @@
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
-#include "game/engine/options.h"
 #include "game/engine/quatro.h"
 
 namespace game {
@@ -30,18 +29,22 @@ int sheetCellOf(const engine::SlotPicture& picture) {
     return kEmptyPileCell;
 }
 
+QRect rectOf(const engine::PixelRect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
 }  // namespace
 
-TableView::TableView(TableModel& model, engine::TableEvents& events, CardSound& sound, QWidget* parent)
-    : QWidget(parent), model_(model), events_(events), sound_(sound) {
+TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
+    : QWidget(parent), model_(model), sound_(sound) {
     setObjectName("Table");
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    model_.table.showOn(*this);
 }
 
 QRect TableView::slotRect(int column, int row) const {
-    const engine::GameState& state = model_.table.state();
-    return QRect(engine::SlotX(state, column), engine::SlotY(state, row), kCardWidth, kCardHeight);
+    return rectOf(engine::SlotRect(model_.table.state(), column, row));
 }
 
 void TableView::invalidateSlot(int column, int row) {
@@ -53,6 +56,18 @@ void TableView::invalidateColumn(int column, int row) {
     const QRect top = slotRect(column, row);
     const int bottom = engine::SlotY(model_.table.state(), engine::kPileCells - 1) + kCardHeight;
     update(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
+}
+
+void TableView::invalidateAll() {
+    update();
+}
+
+void TableView::updateWindow() {
+    repaint();
+}
+
+void TableView::cardSound() {
+    sound_.PlayCardSound(model_.settings);
 }
 
 void TableView::setTableColour(std::uint32_t packed) {
@@ -68,7 +83,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (model_.pictures.sheetLoaded()) paintSlots(painter, dirty);
     paintFreeSlots(painter);
     // The pick stays framed on every repaint while it is pending, not only when it was made.
-    if (pickShown_) paintPickFrame(painter);
+    if (pickFrame_) paintPickFrame(painter);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
 
@@ -107,33 +122,24 @@ void TableView::highlightFreeSlots() {
     }
 }
 
-QRect TableView::pickFrameRect() const {
-    const auto& frame = model_.table.pickFrame();
-    const QRect first = slotRect(frame.column, frame.row);
-    const int bottom = engine::isKlondike(model_.settings)
-                           ? first.top() + (frame.count - 1) * model_.table.state().RowStep + kCardHeight + 1
-                           : first.top() + kCardHeight + 1;
-    return QRect(QPoint(first.left() - 1, first.top() - 1), QPoint(first.left() + kCardWidth + 1, bottom));
-}
-
 void TableView::paintPickFrame(QPainter& painter) {
     QPen pen(colourOfPacked(pickColour(model_.settings, model_.pictures.colours())), 2, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const QRect frame = pickFrameRect();
+    const QRect frame = *pickFrame_;
     painter.drawPolygon(QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}));
 }
 
-void TableView::showPick(int, int, int) {
-    pickShown_ = true;
-    update(pickFrameRect().adjusted(-2, -2, 2, 2));
+void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& frame) {
+    pickFrame_ = rectOf(frame);
+    update(pickFrame_->adjusted(-2, -2, 2, 2));
 }
 
 // Only the four sides of the frame repaint, each two pixels beyond the line.
 void TableView::hidePick() {
-    if (!pickShown_) return;
-    pickShown_ = false;
-    const QRect frame = pickFrameRect();
+    if (!pickFrame_) return;
+    const QRect frame = *pickFrame_;
+    pickFrame_.reset();
     update(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
     update(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
     update(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));
@@ -142,40 +148,25 @@ void TableView::hidePick() {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const auto& settings = model_.settings;
     if (event->button() == Qt::RightButton) {
-        if (engine::isKlondike(settings) && engine::dragAndDropInput(settings)) return;
-        if (!model_.CardSetLoaded) {
-            events_.cardSound();
-            return;
-        }
         model_.table.RightButtonPress(at.x(), at.y());
-        return;
+    } else if (event->button() == Qt::LeftButton) {
+        const engine::Press press = model_.table.LeftButtonPress(at.x(), at.y());
+        if (press.lifted) startDrag(*press.lifted);
     }
-    if (event->button() != Qt::LeftButton) return;
-    if (!model_.CardSetLoaded) {
-        events_.cardSound();
-        return;
-    }
-    model_.table.LeftButtonPress(at.x(), at.y());
-    if (model_.table.dragging()) startDrag();
-    emit gestureFinished();
 }
 
 // The picked cards as the table showed them, drawn from the cells they were lifted out of.
-void TableView::startDrag() {
-    const auto& frame = model_.table.pickFrame();
-    const int rowStep = model_.table.state().RowStep;
-    const int height = (frame.count - 1) * rowStep + kCardHeight;
-    dragImage_ = QImage(kCardWidth, height, QImage::Format_RGB32);
+void TableView::startDrag(const engine::Lift& lift) {
+    liftedFrom_ = rectOf(lift.area);
+    dragImage_ = QImage(liftedFrom_.size(), QImage::Format_RGB32);
     dragImage_.fill(palette().color(QPalette::Window));
     QPainter painter(&dragImage_);
-    int top = 0;
-    for (const engine::CardCode code : model_.table.liftedCards()) {
-        painter.drawImage(QPoint(0, top), model_.pictures.sheet(), CardPictures::cellRect(faceCell(code)));
-        top += rowStep;
+    for (const engine::LiftedCard& lifted : lift.cards) {
+        painter.drawImage(QPoint(0, lifted.top), model_.pictures.sheet(),
+                          CardPictures::cellRect(faceCell(lifted.card)));
     }
-    dragImageCorner_ = slotRect(frame.column, frame.row).topLeft();
+    dragImageCorner_ = liftedFrom_.topLeft();
     dragImageShown_ = true;
     update(dragImageRect());
 }
@@ -201,7 +192,7 @@ void TableView::moveDragImage(const QPoint& to) {
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragImageShown_ || !model_.table.dragging()) return;
+    if (!dragImageShown_) return;
     const QPoint at = event->position().toPoint();
     // Outside the window the picture stays where the pointer left; it follows again on return.
     if (rect().adjusted(1, 1, -1, -1).contains(at) && (event->buttons() & Qt::LeftButton)) {
@@ -213,21 +204,16 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    if (engine::isKlondike(model_.settings) && engine::dragAndDropInput(model_.settings) && model_.CardSetLoaded) {
-        const QRect source = slotRect(model_.table.pickFrame().column, model_.table.pickFrame().row);
-        const QRect image = dragImageRect();
-        const QPoint at = event->position().toPoint();
-        if (model_.table.LeftButtonRelease(at.x(), at.y())) {
-            finishDrag(QRect(source.topLeft(), image.size()));
-            emit gestureFinished();
-        }
-    }
+    const QPoint at = event->position().toPoint();
+    model_.table.LeftButtonRelease(at.x(), at.y());
+    // Whatever ended the drag, its picture goes with the button.
+    if (dragImageShown_) finishDrag();
     sound_.buttonReleased();
 }
 
-void TableView::finishDrag(const QRect& source) {
+void TableView::finishDrag() {
     update(dragImageRect());
-    update(source);
+    update(liftedFrom_);
     dragImageShown_ = false;
 }
 

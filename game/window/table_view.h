@@ -1,34 +1,36 @@
 #pragma once
-// The card table: paints the piles from the game state by copying cells of the card sheet,
-// and turns mouse presses, moves and releases into the rules' clicks and drops.
+// The card table: sends mouse presses, moves and releases to the engine's Table, and paints
+// what it is told to, from the Table's pictures, by copying cells of the card sheet.
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
-#include "game/engine/table_events.h"
+#include "game/engine/table_surface.h"
 #include "game/window/card_sound.h"
 #include "game/window/table_model.h"
 
 namespace game {
 
-class TableView : public QWidget {
+class TableView : public QWidget, public engine::TableSurface {
     Q_OBJECT
 public:
-    TableView(TableModel& model, engine::TableEvents& events, CardSound& sound, QWidget* parent = nullptr);
+    TableView(TableModel& model, CardSound& sound, QWidget* parent = nullptr);
 
     QRect slotRect(int column, int row) const;
-    void invalidateSlot(int column, int row);
-    void invalidateColumn(int column, int row);
-    void showPick(int column, int row, int count);
-    void hidePick();
-    bool pickShown() const { return pickShown_; }
+    bool pickShown() const { return pickFrame_.has_value(); }
     bool dragging() const { return dragImageShown_; }
     void setTableColour(std::uint32_t packed);
-    // Quatro: the free cells the card in hand may go to, lightened at once.
-    void highlightFreeSlots();
 
-signals:
-    // A press, or the release that ends a drag, is over: the cards may have moved.
-    void gestureFinished();
+    // engine::TableSurface
+    void invalidateSlot(int column, int row) override;
+    void invalidateColumn(int column, int row) override;
+    void invalidateAll() override;
+    void updateWindow() override;
+    void cardSound() override;
+    void showPick(const engine::PickFrame& pick, const engine::PixelRect& frame) override;
+    void hidePick() override;
+    // Quatro: the free cells the card in hand may go to, lightened at once.
+    void highlightFreeSlots() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,21 +43,21 @@ private:
     void DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row);
     void paintFreeSlots(QPainter& painter);
     void paintPickFrame(QPainter& painter);
-    QRect pickFrameRect() const;
-    void startDrag();
+    void startDrag(const engine::Lift& lift);
     QRect dragImageRect() const;
     void moveDragImage(const QPoint& to);
-    void finishDrag(const QRect& source);
+    void finishDrag();
 
     TableModel& model_;
-    engine::TableEvents& events_;
     CardSound& sound_;
-    bool pickShown_ = false;
+    // The frame of the pick while it is pending.
+    std::optional<QRect> pickFrame_;
     // The dragged cards as one picture, drawn over the table where the pointer last was
-    // inside the window.
+    // inside the window, and where they were lifted from.
     QImage dragImage_;
     bool dragImageShown_ = false;
     QPoint dragImageCorner_;
+    QRect liftedFrom_;
 };
 
 }  // namespace game

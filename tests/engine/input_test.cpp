@@ -13,8 +13,8 @@ using enginetest::card;
 using enginetest::TableFixture;
 using Lines = std::vector<std::string>;
 
-void press(TableFixture& t, int x, int y) {
-    t.table.LeftButtonPress(x, y);
+engine::Press press(TableFixture& t, int x, int y) {
+    return t.table.LeftButtonPress(x, y);
 }
 void release(TableFixture& t, int x, int y) {
     t.table.LeftButtonRelease(x, y);
@@ -81,10 +81,17 @@ TEST(DragAndDrop, ARunOfFourLiftsTogetherAndAnIllegalDropPutsItBack) {
     t.setDragAndDrop(true);
     t.setPile(2, {"[2C]", "9H", "8S", "7D", "6C"});
     t.setPile(4, {"KD"});
-    press(t, t.x(2), t.y(1));
+    const engine::Press lift = press(t, t.x(2), t.y(1));
     EXPECT_EQ(t.state.SelectFrame.count, 4);
     EXPECT_TRUE(t.table.dragging());
-    EXPECT_EQ(t.table.liftedCards(), (std::vector<CardCode>{card("9H"), card("8S"), card("7D"), card("6C")}));
+    ASSERT_TRUE(lift.lifted);
+    EXPECT_FALSE(lift.stepAdded) << "the drag is one step with its release";
+    const int step = t.state.RowStep;
+    EXPECT_EQ(lift.lifted->cards,
+              (std::vector<engine::LiftedCard>{
+                  {card("9H"), 0}, {card("8S"), step}, {card("7D"), 2 * step}, {card("6C"), 3 * step}}));
+    EXPECT_EQ(lift.lifted->area, (engine::PixelRect{engine::SlotX(t.state, 2), engine::SlotY(t.state, 1),
+                                                    engine::kCardWidth, 3 * step + engine::kCardHeight}));
     EXPECT_EQ(t.state.Tableau[2][1], engine::kNoCard);
     EXPECT_EQ(t.state.Tableau[2][0], card("[2C]"));
     release(t, t.x(4), t.y(0));
@@ -115,10 +122,12 @@ TEST(DragAndDrop, TheWasteCardDroppedOutsideTheTableGoesBack) {
     TableFixture t;
     t.setDragAndDrop(true);
     t.setWaste({"3H", "QC"});
-    press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
+    const engine::Press lift = press(t, t.x(1), engine::SlotY(t.state, 26) + 10);
     EXPECT_EQ(t.state.DragFromTableau, 0);
     EXPECT_EQ(t.state.WasteTop, 0) << "the card under it shows during the drag";
-    EXPECT_EQ(t.table.liftedCards(), std::vector<CardCode>{card("QC")});
+    ASSERT_TRUE(lift.lifted);
+    EXPECT_EQ(lift.lifted->cards, (std::vector<engine::LiftedCard>{{card("QC"), 0}}));
+    EXPECT_EQ(lift.lifted->area, engine::SlotRect(t.state, 1, 26));
     release(t, 700, 300);
     EXPECT_EQ(t.state.WasteTop, 1);
     EXPECT_EQ(t.state.Waste[1], card("QC"));

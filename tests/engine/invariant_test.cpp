@@ -9,6 +9,8 @@
 
 #include "game/engine/engine.h"
 #include "test_table.h"
+#include "tests/support/debug_print.h"
+#include "tests/support/table_check.h"
 
 namespace {
 

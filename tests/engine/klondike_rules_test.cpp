@@ -370,16 +370,17 @@ TEST(SendToFoundation, ARunClickedAgainIsIllegal) {
     EXPECT_EQ(t.state.SelectState, 0);
 }
 
+// In drag 'n drop a card reaches a foundation only by a drop on it, not by a second click.
 TEST(SendToFoundation, DoesNothingSilentlyInDragAndDropInput) {
     TableFixture t;
     t.setDragAndDrop(true);
-    t.state.SelectedCard = card("AC");
-    t.state.SelectState = 1;
     t.setPile(0, {"AC"});
-    engine::SendToFoundation(t.game());
-    EXPECT_TRUE(t.events.lines().empty());
+    t.table.LeftButtonPress(t.x(0), t.y(0));
+    EXPECT_TRUE(t.table.LeftButtonRelease(t.x(0), t.y(0)));
+    EXPECT_TRUE(t.events.lines().empty()) << t.events.text();
     EXPECT_EQ(t.state.SelectState, 0);
     EXPECT_EQ(t.state.Tableau[0][0], card("AC"));
+    EXPECT_EQ(t.state.Foundations[0], engine::kNoCard);
 }
 
 TEST(MoveToFoundation, TheFourthKingWinsOnWhicheverFoundation) {

@@ -85,6 +85,9 @@ TEST(QuatroPairing, TheSixteenthCardStartsPairingAndClicksMarkCards) {
     t.clickGrid(0, 0);
     EXPECT_EQ(t.state.HardMoveAllowed, engine::HardMoveAllowed::Yes);
     EXPECT_EQ(t.events.lines(), Lines{"show pick 2 0 1"});
+    EXPECT_EQ(t.events.pickFrame(), (engine::PixelRect{engine::SlotX(t.state, 2) - 1, engine::SlotY(t.state, 0) - 1,
+                                                       engine::kCardWidth + 3, engine::kCardHeight + 3}))
+        << "the frame of one card, whatever the Quatro row step";
 }
 
 TEST(QuatroPairing, PairsAddingToTenAndSingleTensLeave) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/card_notation.h"
 #include "game/engine/engine.h"
+#include "tests/support/card_notation.h"
+#include "tests/support/debug_print.h"
+#include "tests/support/recording_events.h"
 
 namespace enginetest {
 
@@ -22,6 +24,7 @@ class TableFixture {
     // On the heap, so that a helper can lay out a table and return it: the engine's table holds
     // on to the options and the recorder.
     struct Parts {
+        Parts() { table.showOn(events); }
         engine::SettingsRecord settings;
         engine::RecordingEvents events;
         engine::Table table{settings, events};
@@ -37,8 +40,6 @@ public:
 
     // Klondike, class 3, card select, Medium, Normal, not timed; empty piles.
     TableFixture();
-    // The rules that the engine's table does not offer, on this table.
-    engine::GameContext game() { return {state, settings, events}; }
 
     void setLevel(engine::Level level) { settings.setLevelSetting(level); }
     void setScore(engine::ScoreMode mode) { settings.setScoreSetting(mode); }

@@ -60,7 +60,8 @@ TEST(Quatro1Click, SetsGeometryTurnsDragAndDropOffAndDeals) {
         EXPECT_EQ(t.settings.VariantSetting(), engine::GameVariant::Quatro);
         EXPECT_EQ(t.settings.DragAndDrop(), engine::InputMode::CardSelect);
         EXPECT_EQ(engine::CurrentCard(t.state), 13);
-        EXPECT_EQ(t.events.lines(), (std::vector<std::string>{"variant quatro", "invalidate all"}));
+        // The frame of a pick made before the switch goes with it.
+        EXPECT_EQ(t.events.lines(), (std::vector<std::string>{"variant quatro", "hide pick", "invalidate all"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/engine/engine.h"
 #include "game/files/settings_file.h"
 #include "platform/message.h"
+#include "tests/support/recording_events.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool silenced = (platform::setMessageSink([](const platform::Message&) {}), true);
@@ -16,12 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::RecordingEvents events;
     engine::Table table(settings, events);
+    table.showOn(events);
     table.setDisplayClass(3);
-    if (engine::isKlondike(settings)) {
-        table.DealKlondike(1000000000);
-    } else {
-        table.DealQuatro(1000000000);
-    }
+    table.DealFirstGame(1000000000);
     // Presses spread over the table, chosen by the record's own bytes.
     for (int i = 0; i < 8 && static_cast<std::size_t>(i) < size; ++i) {
         const int x = data[i] * 3;

@@ -8,16 +8,17 @@
 #include <memory>
 #include <optional>
 
-#include "tests/support/card_notation.h"
 #include "game/engine/engine.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
-#include "tests/support/shown_messages.h"
+#include "tests/support/recording_events.h"
 #include "tests/support/set_writer.h"
+#include "tests/support/shown_messages.h"
 
 using game::MainWindow;
 
@@ -141,7 +142,7 @@ private slots:
         MainWindow window(environment());
         QCOMPARE(fixture::shownMessages(recorder), messages);
         QCOMPARE(window.model().settings.TableColour(), tableColour);
-        QVERIFY(window.model().CardSetLoaded);
+        QVERIFY(window.model().table.cardSetLoaded());
         QCOMPARE(window.table()->palette().color(QPalette::Window).rgb() & 0xFFFFFF, rgbOfPacked(tableColour));
         // The deal of the known second, whatever the settings.
         engine::SettingsRecord options = window.model().settings;
@@ -398,7 +399,7 @@ private slots:
     void withoutACardSetEveryPressOnlySounds() {
         QFile::remove(file("harrow.vxc"));
         MainWindow window(environment());
-        QVERIFY(!window.model().CardSetLoaded);
+        QVERIFY(!window.model().table.cardSetLoaded());
         const auto before = window.model().table.state().WasteTop;
         QTest::mouseClick(window.table(), Qt::LeftButton, {},
                           slotCentre(window, 0, window.model().table.state().BaseRow));

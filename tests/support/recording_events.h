@@ -4,21 +4,23 @@
 // "sound card", "show pick 1 26 1", "hide pick", "highlight free slots", "score -52", "time 0",
 // "start clock", "stop clock", "variant klondike", "variant quatro", "quatro refused",
 // "klondike won eligible", "klondike won not eligible", "quatro won".
+// Whether Undo is available is kept, not recorded: it is said after every command.
 #include <string>
 #include <vector>
 
-#include "game/engine/table_events.h"
+#include "game/engine/game_status.h"
+#include "game/engine/table_surface.h"
 
 namespace engine {
 
-class RecordingEvents : public TableEvents {
+class RecordingEvents : public TableSurface, public GameStatus {
 public:
     void invalidateSlot(int column, int row) override;
     void invalidateColumn(int column, int row) override;
     void invalidateAll() override;
     void updateWindow() override;
     void cardSound() override;
-    void showPick(int column, int row, int count) override;
+    void showPick(const PickFrame& pick, const PixelRect& frame) override;
     void hidePick() override;
     void highlightFreeSlots() override;
     void showScore(const std::string& text) override;
@@ -29,6 +31,7 @@ public:
     void quatroRefused() override;
     void klondikeWon(bool highScoreEligible) override;
     void quatroWon() override;
+    void undoAvailable(bool available) override { undoAvailable_ = available; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     int count(const std::string& line) const;
@@ -40,6 +43,9 @@ public:
     bool clockRunning() const { return clockRunning_; }
     std::string lastScore() const { return lastScore_; }
     std::string lastTime() const { return lastTime_; }
+    bool undoAvailable() const { return undoAvailable_; }
+    // The pixels of the last pick shown.
+    const PixelRect& pickFrame() const { return pickFrame_; }
 
 private:
     void record(std::string line) { lines_.push_back(std::move(line)); }
@@ -48,6 +54,8 @@ private:
     bool clockRunning_ = false;
     std::string lastScore_;
     std::string lastTime_;
+    bool undoAvailable_ = false;
+    PixelRect pickFrame_{};
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/engine/recording_events.h"
+#include "tests/support/recording_events.h"
 
 #include <algorithm>
 
@@ -26,8 +26,9 @@ void RecordingEvents::cardSound() {
     record("sound card");
 }
 
-void RecordingEvents::showPick(int column, int row, int count) {
-    record("show pick " + numbers(column, row) + " " + std::to_string(count));
+void RecordingEvents::showPick(const PickFrame& pick, const PixelRect& frame) {
+    pickFrame_ = frame;
+    record("show pick " + numbers(pick.column, pick.row) + " " + std::to_string(pick.count));
 }
 
 void RecordingEvents::hidePick() {

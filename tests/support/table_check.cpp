@@ -1,12 +1,12 @@
-#include "game/engine/table_check.h"
+#include "tests/support/table_check.h"
 
 #include <array>
 
 #include "game/engine/cards.h"
-#include "game/engine/debug_print.h"
 #include "game/engine/options.h"
 #include "game/engine/piles.h"
 #include "game/engine/quatro.h"
+#include "tests/support/debug_print.h"
 
 namespace engine {
 namespace {

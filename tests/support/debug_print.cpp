@@ -1,4 +1,4 @@
-#include "game/engine/debug_print.h"
+#include "tests/support/debug_print.h"
 
 #include <algorithm>
 

@@ -1,0 +1,32 @@
+#pragma once
+// What the rules tell the main window: the status bar, the clock, the variant, the end of a
+// game and whether Undo has a step to take back.
+#include <string>
+
+namespace engine {
+
+class GameStatus {
+public:
+    virtual ~GameStatus() = default;
+
+    virtual void showScore(const std::string& text) = 0;
+    virtual void showTime(const std::string& text) = 0;
+    // Starting a clock that already runs leaves it running: its second does not restart.
+    virtual void startClock() = 0;
+    virtual void stopClock() = 0;
+
+    // Status bar and menus follow the variant (shown and enabled for Klondike only).
+    virtual void variantSwitched(bool klondike) = 0;
+    // Quatro refused on the smallest display: the window shows its message.
+    virtual void quatroRefused() = 0;
+
+    // The fourth King reached a foundation; the clock is already stopped.
+    virtual void klondikeWon(bool highScoreEligible) = 0;
+    // The Quatro border is complete. Returns when the end-game screen has closed.
+    virtual void quatroWon() = 0;
+
+    // Said after every gesture and command of the table.
+    virtual void undoAvailable(bool available) = 0;
+};
+
+}  // namespace engine
