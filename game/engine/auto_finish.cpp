@@ -46,7 +46,7 @@ bool AutoFinishAllowed(const GameState& state) {
     return true;
 }
 
-void AutoFinish(GameContext game, UndoHistory* history) {
+void rules::AutoFinish(GameContext game, UndoHistory* history) {
     auto& [state, settings, surface, status] = game;
     for (;;) {
         const Cell cell = smallestTableauCard(state);
@@ -66,7 +66,7 @@ void AutoFinish(GameContext game, UndoHistory* history) {
     }
 }
 
-void AutoFinish1Click(GameContext game, UndoHistory* history) {
+void rules::AutoFinish1Click(GameContext game, UndoHistory* history) {
     if (isKlondike(game.settings) && AutoFinishAllowed(game.state)) AutoFinish(game, history);
 }
 

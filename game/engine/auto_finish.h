@@ -8,9 +8,13 @@ namespace engine {
 
 // Stock and waste empty, and no pile starts with a face-down card.
 bool AutoFinishAllowed(const GameState& state);
+namespace rules {
+
 // Each card that goes up is a step of its own in the history, when one is given.
 void AutoFinish(GameContext game, UndoHistory* history = nullptr);
 // Runs the auto finish when allowed in a Klondike game; otherwise does nothing, silently.
 void AutoFinish1Click(GameContext game, UndoHistory* history = nullptr);
+
+}  // namespace rules
 
 }  // namespace engine

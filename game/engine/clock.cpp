@@ -3,7 +3,7 @@
 #include "game/engine/options.h"
 #include "game/engine/rules_internal.h"
 
-namespace engine {
+namespace engine::rules {
 
 void Timer2Timer(GameContext game) {
     auto& [state, settings, surface, status] = game;
@@ -29,4 +29,4 @@ void Timed1Click(GameContext game) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -21,8 +21,8 @@ void resetScoring(GameContext game) {
     state.VegasPasses = 0;
     state.Score = vegasChecked(settings) ? kVegasStake : 0;
     state.PenaltyTick = 0;
-    detail::ShowScore(state, status);
-    detail::ShowTime(state, status);
+    rules::detail::ShowScore(state, status);
+    rules::detail::ShowTime(state, status);
     status.stopClock();
 }
 
@@ -52,7 +52,7 @@ void dealKlondikePiles(GameState& state) {
     state.StockCount = kKlondikeStockSize;
     state.WasteTop = -1;
     std::fill(std::begin(state.Foundations), std::end(state.Foundations), kNoCard);
-    detail::ClearPick(state);
+    rules::detail::ClearPick(state);
 }
 
 void dealQuatroPiles(GameState& state) {
@@ -66,32 +66,32 @@ void dealQuatroPiles(GameState& state) {
     state.PlacedCount = 0;
     state.QuatroPhase = 0;
     state.QuatroOver = 0;
-    detail::ClearPick(state);
+    rules::detail::ClearPick(state);
 }
 
 }  // namespace
 
-void DealKlondike(GameContext game, std::time_t now) {
+void rules::DealKlondike(GameContext game, std::time_t now) {
     EndPendingPick(game);
     resetScoring(game);
     ShuffleDeck(game.state, now);
     dealKlondikePiles(game.state);
 }
 
-void DealQuatro(GameContext game, std::time_t now) {
+void rules::DealQuatro(GameContext game, std::time_t now) {
     EndPendingPick(game);
     ShuffleDeck(game.state, now);
     dealQuatroPiles(game.state);
 }
 
-void DealKlondikeFrom(GameContext game, const DeckOrder& deck) {
+void rules::DealKlondikeFrom(GameContext game, const DeckOrder& deck) {
     EndPendingPick(game);
     resetScoring(game);
     std::copy(deck.begin(), deck.end(), game.state.Deck);
     dealKlondikePiles(game.state);
 }
 
-void DealQuatroFrom(GameContext game, const DeckOrder& deck) {
+void rules::DealQuatroFrom(GameContext game, const DeckOrder& deck) {
     EndPendingPick(game);
     std::copy(deck.begin(), deck.end(), game.state.Deck);
     dealQuatroPiles(game.state);

@@ -2,23 +2,17 @@
 // The rules of Klondike and Quatro, free of any window. The window owns the SettingsRecord and
 // one Table, calls the Table's rules for its menu commands, mouse events and clock ticks; the
 // table widget carries out what the Table asks of a TableSurface, the window what it tells a
-// GameStatus.
+// GameStatus. The rules themselves (namespace engine::rules) are reached only through the
+// Table; what is here besides it reads a table without changing it.
 #include "game/engine/auto_finish.h"
 #include "game/engine/cards.h"
-#include "game/engine/clock.h"
 #include "game/engine/deal.h"
-#include "game/engine/foundation_moves.h"
-#include "game/engine/game_context.h"
 #include "game/engine/game_state.h"
 #include "game/engine/game_status.h"
 #include "game/engine/geometry.h"
-#include "game/engine/input.h"
-#include "game/engine/klondike.h"
 #include "game/engine/options.h"
-#include "game/engine/pick.h"
 #include "game/engine/piles.h"
 #include "game/engine/quatro.h"
-#include "game/engine/score_commands.h"
 #include "game/engine/scoring.h"
 #include "game/engine/settings_record.h"
 #include "game/engine/shuffle.h"
@@ -26,7 +20,3 @@
 #include "game/engine/table.h"
 #include "game/engine/table_surface.h"
 #include "game/engine/undo_history.h"
-#include "game/engine/variant_commands.h"
-#include "tests/support/debug_print.h"
-#include "tests/support/recording_events.h"
-#include "tests/support/table_check.h"

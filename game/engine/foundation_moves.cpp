@@ -7,7 +7,7 @@
 #include "game/engine/rules_internal.h"
 #include "game/engine/tableau_moves.h"
 
-namespace engine {
+namespace engine::rules {
 
 namespace {
 
@@ -101,4 +101,4 @@ void FoundationClick(GameContext game, int foundation) {
 
 }  // namespace detail
 
-}  // namespace engine
+}  // namespace engine::rules

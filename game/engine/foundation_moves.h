@@ -2,7 +2,7 @@
 // Klondike moves onto the four foundations.
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 // Puts the picked single card onto foundation f (0-3), or refuses with the sound.
 void MoveToFoundation(GameContext game, int foundation);
@@ -15,4 +15,4 @@ namespace detail {
 void FoundationClick(GameContext game, int foundation);
 }  // namespace detail
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -11,7 +11,7 @@
 #include "game/engine/quatro.h"
 #include "game/engine/rules_internal.h"
 
-namespace engine {
+namespace engine::rules {
 
 void LeftButtonPress(GameContext game, int x, int y) {
     auto& [state, settings, surface, status] = game;
@@ -107,4 +107,4 @@ void Dragndrop1Click(GameContext game) {
     game.settings.setDragAndDrop(dragAndDropInput(game.settings) ? InputMode::CardSelect : InputMode::DragAndDrop);
 }
 
-}  // namespace engine
+}  // namespace engine::rules

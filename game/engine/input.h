@@ -9,7 +9,7 @@
 
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 // Left button press: Quatro clicks (unless won); Klondike clicks inside the table area, which
 // also start the clock of a Normal, Timed game; presses elsewhere only sound.
@@ -30,4 +30,4 @@ std::vector<CardCode> LiftedCards(const GameState& state);
 // Options > Drag 'n drop: toggles between drag 'n drop and card-select input.
 void Dragndrop1Click(GameContext game);
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -7,7 +7,7 @@
 #include "game/engine/stock_waste.h"
 #include "game/engine/tableau_moves.h"
 
-namespace engine {
+namespace engine::rules {
 
 namespace {
 
@@ -52,4 +52,4 @@ void KlondikeClick(GameContext game, int x, int y) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::rules

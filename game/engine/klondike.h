@@ -4,10 +4,10 @@
 // illegal click sounds and drops the pick.
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 // One click at table pixel (x, y); it becomes the MousePoint. Outside the table area a click is
 // illegal and drops any pick.
 void KlondikeClick(GameContext game, int x, int y);
 
-}  // namespace engine
+}  // namespace engine::rules

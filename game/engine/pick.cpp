@@ -3,7 +3,7 @@
 #include "game/engine/geometry.h"
 #include "game/engine/options.h"
 
-namespace engine {
+namespace engine::rules {
 
 namespace {
 
@@ -43,4 +43,4 @@ void EndPendingPick(GameContext game) {
     if (game.state.SelectState != 0 || game.state.HardMoveAllowed == HardMoveAllowed::Yes) CancelPick(game);
 }
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -5,7 +5,7 @@
 // sounds.
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 void ShowPick(GameContext game, int column, int row, int count);
 void HidePick(GameContext game);
@@ -14,4 +14,4 @@ void CancelPick(GameContext game);
 // A Klondike pick or a marked Quatro card ends with the game it was made in.
 void EndPendingPick(GameContext game);
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -58,7 +58,7 @@ void place(GameContext game, int column, int row) {
     const CardCode placed = CurrentCard(state);
     GridCell(state, column, row) = placed;
     state.HardMoveAllowed = HardMoveAllowed::No;
-    HidePick(game);
+    rules::HidePick(game);
     turnNextCard(state);
     ++state.PlacedCount;
     repaintGridCell(surface, column, row);
@@ -83,7 +83,7 @@ void markOrRemoveTen(GameContext game, int column, int row) {
     state.SourcePile = column;
     state.SourceRow = row;
     state.HardMoveAllowed = HardMoveAllowed::Yes;
-    ShowPick(game, column + kGridFirstColumn, row, 1);
+    rules::ShowPick(game, column + kGridFirstColumn, row, 1);
 }
 
 bool markedCellHoldsCard(const GameState& state) {
@@ -98,11 +98,11 @@ void pairWithMark(GameContext game, int column, int row) {
     if (sameCell || !markedCellHoldsCard(state) ||
         quatroValue(GridCell(state, column, row)) + quatroValue(GridCell(state, state.SourcePile, state.SourceRow)) !=
             kPairSum) {
-        detail::Illegal(surface);
-        HidePick(game);
+        rules::detail::Illegal(surface);
+        rules::HidePick(game);
         return;
     }
-    HidePick(game);
+    rules::HidePick(game);
     removeCard(state, surface, column, row);
     removeCard(state, surface, state.SourcePile, state.SourceRow);
     surface.highlightFreeSlots();
@@ -112,11 +112,11 @@ void gridClick(GameContext game, int column, int row) {
     auto& [state, settings, surface, status] = game;
     const bool pairing = state.QuatroPhase == 1;
     if (!MayPlaceAt(CurrentCard(state), column, row) && !pairing) {
-        detail::Illegal(surface);
+        rules::detail::Illegal(surface);
     } else if (isEmptyCell(GridCell(state, column, row))) {
         place(game, column, row);
     } else if (!pairing) {
-        detail::Illegal(surface);
+        rules::detail::Illegal(surface);
     } else if (state.HardMoveAllowed == HardMoveAllowed::No) {
         markOrRemoveTen(game, column, row);
     } else {
@@ -164,7 +164,7 @@ bool QuatroBorderComplete(const GameState& state) {
     return true;
 }
 
-void QuatroClick(GameContext game, int x, int y) {
+void rules::QuatroClick(GameContext game, int x, int y) {
     auto& [state, settings, surface, status] = game;
     if (state.QuatroOver != 0) return;
     state.MousePoint = {x, y};
@@ -172,7 +172,7 @@ void QuatroClick(GameContext game, int x, int y) {
     const int row = (y - state.TableTop) / kQuatroRowStep;
     const bool inGrid = column >= 0 && column < kQuatroGridSize && row >= 0 && row < kQuatroGridSize;
     if (!inGrid) {
-        detail::Illegal(surface);
+        rules::detail::Illegal(surface);
     } else {
         if (isEmptyCell(GridCell(state, column, row))) state.QuatroPhase = 0;
         gridClick(game, column, row);

@@ -38,7 +38,9 @@ bool QuatroBorderComplete(const GameState& state);
 // The slots of the empty cells that the face card in hand may go to; none for other cards.
 std::vector<TableSlot> FreeSlotsForCardInHand(const GameState& state);
 
+namespace rules {
 // One left click at table pixel (x, y); ignored once the game is won.
 void QuatroClick(GameContext game, int x, int y);
+}  // namespace rules
 
 }  // namespace engine

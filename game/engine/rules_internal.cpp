@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-namespace engine::detail {
+namespace engine::rules::detail {
 
 namespace {
 constexpr int kVegasPassLimit = 3;
@@ -43,4 +43,4 @@ void ClearPick(GameState& state) {
     state.HardMoveAllowed = HardMoveAllowed::No;
 }
 
-}  // namespace engine::detail
+}  // namespace engine::rules::detail

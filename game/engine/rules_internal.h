@@ -5,7 +5,7 @@
 #include "game/engine/game_context.h"
 #include "game/engine/scoring.h"
 
-namespace engine::detail {
+namespace engine::rules::detail {
 
 // Every tenth tick of the clock costs points.
 inline constexpr std::int32_t kTicksPerPenalty = 10;
@@ -30,4 +30,4 @@ std::int32_t SaturatingAdd(std::int32_t value, std::int32_t delta);
 
 void ClearPick(GameState& state);
 
-}  // namespace engine::detail
+}  // namespace engine::rules::detail

@@ -3,7 +3,7 @@
 #include "game/engine/options.h"
 #include "game/engine/rules_internal.h"
 
-namespace engine {
+namespace engine::rules {
 
 void Normal1Click(GameContext game) {
     game.settings.setScoreSetting(ScoreMode::Normal);
@@ -39,4 +39,4 @@ void Hard1Click(GameContext game) {
     game.settings.setLevelSetting(Level::Hard);
 }
 
-}  // namespace engine
+}  // namespace engine::rules

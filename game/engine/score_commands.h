@@ -2,7 +2,7 @@
 // The Options > Score and Options > Level commands. Klondike only.
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 void Normal1Click(GameContext game);
 void Vegas1Click(GameContext game);
@@ -11,4 +11,4 @@ void Easy1Click(GameContext game);
 void Medium1Click(GameContext game);
 void Hard1Click(GameContext game);
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -7,7 +7,7 @@
 #include "game/engine/piles.h"
 #include "game/engine/rules_internal.h"
 
-namespace engine::detail {
+namespace engine::rules::detail {
 
 namespace {
 
@@ -80,4 +80,4 @@ void WasteClick(GameContext game) {
     state.SelectState = 0;
 }
 
-}  // namespace engine::detail
+}  // namespace engine::rules::detail

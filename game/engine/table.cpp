@@ -19,12 +19,12 @@ Press Table::LeftButtonPress(int x, int y) {
         return {};
     }
     history_.beginAction(state_);
-    engine::LeftButtonPress(game(), x, y);
+    rules::LeftButtonPress(game(), x, y);
     Press press;
     if (dragging()) {
         press.lifted = Lift{LiftedArea(state_, state_.SelectFrame), {}};
         int top = 0;
-        for (const CardCode card : LiftedCards(state_)) {
+        for (const CardCode card : rules::LiftedCards(state_)) {
             press.lifted->cards.push_back({card, top});
             top += state_.RowStep;
         }
@@ -42,77 +42,77 @@ void Table::RightButtonPress(int x, int y) {
         surface_->cardSound();
         return;
     }
-    engine::RightButtonPress(game(), x, y);
+    rules::RightButtonPress(game(), x, y);
 }
 
 void Table::MouseMove(int x, int y) {
-    engine::MouseMove(state_, x, y);
+    rules::MouseMove(state_, x, y);
 }
 
 bool Table::LeftButtonRelease(int x, int y) {
     if (!cardSetLoaded_) return false;
     const bool endsDrag = dragging();
-    engine::LeftButtonRelease(game(), x, y);
+    rules::LeftButtonRelease(game(), x, y);
     if (endsDrag) history_.finishAction(state_);
     tellUndo();
     return endsDrag;
 }
 
 void Table::KlondikeClick(int x, int y) {
-    engine::KlondikeClick(game(), x, y);
+    rules::KlondikeClick(game(), x, y);
 }
 
 void Table::QuatroClick(int x, int y) {
-    engine::QuatroClick(game(), x, y);
+    rules::QuatroClick(game(), x, y);
 }
 
 void Table::Timer2Timer() {
-    engine::Timer2Timer(game());
+    rules::Timer2Timer(game());
 }
 
 void Table::DealKlondike(std::time_t now) {
-    engine::DealKlondike(game(), now);
+    rules::DealKlondike(game(), now);
     history_.clear();
     tellUndo();
 }
 
 void Table::DealQuatro(std::time_t now) {
-    engine::DealQuatro(game(), now);
+    rules::DealQuatro(game(), now);
     history_.clear();
     tellUndo();
 }
 
 void Table::DealKlondikeFrom(const DeckOrder& deck) {
-    engine::DealKlondikeFrom(game(), deck);
+    rules::DealKlondikeFrom(game(), deck);
     history_.clear();
     tellUndo();
 }
 
 void Table::DealQuatroFrom(const DeckOrder& deck) {
-    engine::DealQuatroFrom(game(), deck);
+    rules::DealQuatroFrom(game(), deck);
     history_.clear();
     tellUndo();
 }
 
 void Table::Restart1Click(std::time_t now) {
-    engine::Restart1Click(game(), now);
+    rules::Restart1Click(game(), now);
     history_.clear();
     tellUndo();
 }
 
 void Table::Klondike1Click(std::time_t now) {
-    engine::Klondike1Click(game(), now);
+    rules::Klondike1Click(game(), now);
     history_.clear();
     tellUndo();
 }
 
 void Table::Quatro1Click(std::time_t now) {
-    if (engine::Quatro1Click(game(), now)) history_.clear();
+    if (rules::Quatro1Click(game(), now)) history_.clear();
     tellUndo();
 }
 
 void Table::AutoFinish1Click() {
-    engine::AutoFinish1Click(game(), &history_);
+    rules::AutoFinish1Click(game(), &history_);
     tellUndo();
 }
 
@@ -130,28 +130,28 @@ void Table::tellUndo() {
 }
 
 void Table::Normal1Click() {
-    engine::Normal1Click(game());
+    rules::Normal1Click(game());
 }
 void Table::Vegas1Click() {
-    engine::Vegas1Click(game());
+    rules::Vegas1Click(game());
 }
 void Table::None1Click() {
-    engine::None1Click(game());
+    rules::None1Click(game());
 }
 void Table::Timed1Click() {
-    engine::Timed1Click(game());
+    rules::Timed1Click(game());
 }
 void Table::Easy1Click() {
-    engine::Easy1Click(game());
+    rules::Easy1Click(game());
 }
 void Table::Medium1Click() {
-    engine::Medium1Click(game());
+    rules::Medium1Click(game());
 }
 void Table::Hard1Click() {
-    engine::Hard1Click(game());
+    rules::Hard1Click(game());
 }
 void Table::Dragndrop1Click() {
-    engine::Dragndrop1Click(game());
+    rules::Dragndrop1Click(game());
 }
 
 void Table::setDisplayClass(int displayClass) {
@@ -165,11 +165,11 @@ void Table::setDisplayClass(int displayClass) {
 
 void Table::DealFirstGame(std::time_t now) {
     if (isKlondike(settings_)) {
-        engine::DealKlondike(game(), now);
+        rules::DealKlondike(game(), now);
     } else {
         // Quatro is played by card select only.
         settings_.setDragAndDrop(InputMode::CardSelect);
-        engine::DealQuatro(game(), now);
+        rules::DealQuatro(game(), now);
     }
     history_.clear();
     status_.variantSwitched(isKlondike(settings_));

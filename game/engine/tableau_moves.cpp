@@ -8,7 +8,7 @@
 #include "game/engine/piles.h"
 #include "game/engine/rules_internal.h"
 
-namespace engine::detail {
+namespace engine::rules::detail {
 
 namespace {
 
@@ -218,4 +218,4 @@ void SecondTableauClick(GameContext game, int pile, int clickRow) {
     }
 }
 
-}  // namespace engine::detail
+}  // namespace engine::rules::detail

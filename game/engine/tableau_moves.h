@@ -2,7 +2,7 @@
 // Klondike clicks on the tableau piles; not part of the engine's interface.
 #include "game/engine/game_context.h"
 
-namespace engine::detail {
+namespace engine::rules::detail {
 
 // Turns a face-down top card, or picks a card or a run.
 void FirstTableauClick(GameContext game, int pile, int clickRow);
@@ -19,4 +19,4 @@ bool TurnCardUnderSource(GameState& state);
 // Repaints the source pile from the first cell the move changed.
 void RepaintSourcePile(const GameState& state, TableSurface& surface, bool cardUnderTurned);
 
-}  // namespace engine::detail
+}  // namespace engine::rules::detail

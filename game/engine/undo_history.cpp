@@ -21,9 +21,9 @@ bool sameCells(const Cells& a, const Cells& b) {
 // The points the clock took since `earlier`: every tenth tick since then cost its penalty.
 std::int32_t penaltiesSince(const GameState& earlier, const GameState& now) {
     const std::int64_t ticks = std::max<std::int64_t>(0, std::int64_t{now.ElapsedSeconds} - earlier.ElapsedSeconds);
-    const std::int64_t charges = (earlier.PenaltyTick + ticks) / detail::kTicksPerPenalty;
+    const std::int64_t charges = (earlier.PenaltyTick + ticks) / rules::detail::kTicksPerPenalty;
     return static_cast<std::int32_t>(
-        std::min<std::int64_t>(charges * detail::kPenaltyPoints, std::numeric_limits<std::int32_t>::max()));
+        std::min<std::int64_t>(charges * rules::detail::kPenaltyPoints, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -62,19 +62,19 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
 void UndoHistory::Undo1Click(GameContext game) {
     auto& [state, settings, surface, status] = game;
     if (!canUndo(state, settings)) return;
-    EndPendingPick(game);
+    rules::EndPendingPick(game);
     GameState earlier = steps_.back();
     steps_.pop_back();
     // Time spent is spent: the clock keeps its count and the points it took.
-    earlier.Score = detail::SaturatingAdd(earlier.Score, -penaltiesSince(earlier, state));
+    earlier.Score = rules::detail::SaturatingAdd(earlier.Score, -penaltiesSince(earlier, state));
     earlier.ElapsedSeconds = state.ElapsedSeconds;
     earlier.PenaltyTick = state.PenaltyTick;
     earlier.HighScoreEligible = 0;
-    detail::ClearPick(earlier);
+    rules::detail::ClearPick(earlier);
     earlier.DragActive = 0;
     state = earlier;
     actionOpen_ = false;
-    detail::ShowScore(state, status);
+    rules::detail::ShowScore(state, status);
     surface.invalidateAll();
 }
 

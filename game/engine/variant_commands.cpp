@@ -4,7 +4,7 @@
 #include "game/engine/geometry.h"
 #include "game/engine/options.h"
 
-namespace engine {
+namespace engine::rules {
 
 void Restart1Click(GameContext game, std::time_t now) {
     if (isKlondike(game.settings)) {
@@ -46,4 +46,4 @@ bool Quatro1Click(GameContext game, std::time_t now) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -4,7 +4,7 @@
 
 #include "game/engine/game_context.h"
 
-namespace engine {
+namespace engine::rules {
 
 void Restart1Click(GameContext game, std::time_t now);
 void Klondike1Click(GameContext game, std::time_t now);
@@ -12,4 +12,4 @@ void Klondike1Click(GameContext game, std::time_t now);
 // whether a new game was dealt.
 bool Quatro1Click(GameContext game, std::time_t now);
 
-}  // namespace engine
+}  // namespace engine::rules

@@ -18,6 +18,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "game/engine/engine.h"
 #include "game/window/main_window.h"
+#include "tests/support/debug_print.h"
+#include "tests/support/table_check.h"
 
 namespace game {
 namespace {
