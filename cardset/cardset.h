@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cardset/card_identity.h"
 #include "cardset/file_bytes.h"
 #include "cardset/format.h"
 
@@ -21,8 +22,8 @@ struct Image {
     std::vector<std::uint32_t> pixels;
 };
 
-using CardImage = Image;  // 88 x 130
-using CardSheet = Image;  // 704 x 1040: 8 x 8 cells of 88 x 130, cell k at column k % 8, row k / 8
+using CardImage = Image;  // one card
+using CardSheet = Image;  // 8 x 8 cells of one card each, cell k at column k % 8, row k / 8
 using CardStrip = Image;  // columns fitted to a work area
 
 struct SheetLoadResult {
@@ -53,16 +54,8 @@ SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::u
 std::optional<CardImage> LoadCardPreview(const std::string& path);
 CardSetInfo ReadCardSetInfo(const std::string& path);
 
-// The sheet cell that holds the face of card code c (0-51), and the other fixed cells.
+// The sheet's shape; card_identity.h says what each cell holds.
 inline constexpr int kSheetColumns = 8;
 inline constexpr int kSheetRows = 8;
-inline constexpr int kSpareCell = 0;
-inline constexpr int kEmptyPileCell = 1;
-inline constexpr int kCardBackCell = 2;
-inline constexpr int kFirstFaceCell = 3;
-inline constexpr int kFirstFoundationMarkCell = 55;
-inline constexpr int faceCell(int cardCode) {
-    return cardCode + kFirstFaceCell;
-}
 
 }  // namespace cardset

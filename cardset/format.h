@@ -75,7 +75,9 @@ struct AmigaLayout {
     int storedCardCount = 0;       // the header's count, not capped
     std::uint64_t firstPicture() const { return kHeaderSize + 3ull * static_cast<std::uint64_t>(paletteSize); }
     std::uint64_t pictureOffset(int n) const { return firstPicture() + static_cast<std::uint64_t>(n) * cardLength; }
-    std::uint64_t pictureBytes() const { return 130ull * static_cast<std::uint64_t>(planes) * kAmigaPlaneRowBytes; }
+    std::uint64_t pictureBytes() const {
+        return static_cast<std::uint64_t>(kCardHeight) * static_cast<std::uint64_t>(planes) * kAmigaPlaneRowBytes;
+    }
 };
 
 AmigaLayout amigaLayoutOf(const FileBytes& bytes);

@@ -1,5 +1,5 @@
 #pragma once
-// Images made of 88 x 130 cells, as the sheet and the strip are.
+// Images made of cells of one card each, as the sheet and the strip are.
 #include <cstdint>
 #include <vector>
 

@@ -31,18 +31,18 @@ StripPlan planFor(const PictureDecoder& decoder, const FileBytes& bytes, int wor
             bytes.fileLength() < kHeaderSize ? 0 : (bytes.fileLength() - kHeaderSize) / decoder.pc().recordSize;
         const std::uint64_t count = std::min<std::uint64_t>({bytes.at(kCardCountOffset), complete, kPcPictureCount});
         plan.count = static_cast<int>(count);
-        plan.firstMark = 53;
+        plan.firstMark = kPcFirstFoundationMarkPicture;
         plan.endOfPictures = kPcPictureCount;
     } else {
         plan.count = std::min(decoder.amiga().storedCardCount, kAmigaPictureCount);
-        plan.firstMark = 55;
+        plan.firstMark = kFirstFoundationMarkCell;
         plan.endOfPictures = plan.count;
     }
     plan.gap = plan.columns - plan.firstMark % plan.columns;
     if (plan.gap > 3) plan.gap = 0;
     // With three columns the gap pushes the last mark of a full Amiga set past the last
     // row; the strip grows by a row rather than lose it.
-    const int lastPicture = std::min(plan.count, plan.firstMark + 4) - 1;
+    const int lastPicture = std::min(plan.count, plan.firstMark + kSuitCount) - 1;
     if (lastPicture >= 0) plan.rows = std::max(plan.rows, slotOf(plan, lastPicture) / plan.columns + 1);
     return plan;
 }
@@ -60,7 +60,7 @@ SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::u
     const std::uint32_t fill = pixelOfPacked(setColour ? result.paletteColour0 : fillColour);
 
     CellCanvas strip(plan.columns, plan.rows);
-    for (int picture = 0; picture < plan.count && picture < plan.firstMark + 4; ++picture) {
+    for (int picture = 0; picture < plan.count && picture < plan.firstMark + kSuitCount; ++picture) {
         strip.decode(decoder, picture, slotOf(plan, picture));
     }
     if (plan.gap > 0) {

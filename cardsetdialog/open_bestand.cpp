@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cardset/format.h"
 #include "cardsetdialog/card_preview.h"
 #include "cardsetdialog/folder_listing.h"
 #include "platform/qt/shown_text.h"
@@ -110,7 +111,7 @@ void OpenBestand::createPreview(bool stretched) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     preview_ = new QLabel(panel);
     preview_->setObjectName("PreImage");
-    preview_->setGeometry(2, 2, 88, 130);
+    preview_->setGeometry(2, 2, cardset::kCardWidth, cardset::kCardHeight);
     preview_->setScaledContents(stretched);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// The canvas every harrow picture is drawn on: 86 x 128, which the converter frames to
-// 88 x 130 and labels with rank and suit in the top-right and bottom-left corners.
+// The canvas every harrow picture is drawn on: a framed picture, which the converter frames
+// to a card and labels with rank and suit in the top-right and bottom-left corners.
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
 
+#include "cardset/format.h"
+#include "converter/core/picture_check.h"
+
 namespace harrow {
 
-inline constexpr int kPictureWidth = 86;
-inline constexpr int kPictureHeight = 128;
-inline constexpr int kPictureCount = 57;  // back, 52 faces, four foundation marks
+inline constexpr int kPictureWidth = converter::kFramedPictureWidth;
+inline constexpr int kPictureHeight = converter::kFramedPictureHeight;
+inline constexpr int kPictureCount = cardset::kPcPictureCount;  // back, 52 faces, four foundation marks
 
 inline constexpr QRgb kCardWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kInk = qRgb(24, 20, 20);

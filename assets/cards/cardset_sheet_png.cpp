@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kCellWidth = 88;
-constexpr int kCellHeight = 130;
+constexpr int kCellWidth = cardset::kCardWidth;
+constexpr int kCellHeight = cardset::kCardHeight;
 
 QImage zoomedCells(const QImage& sheet, int zoom, const std::vector<int>& cells) {
     QImage strip(kCellWidth * zoom * static_cast<int>(cells.size()), kCellHeight * zoom, QImage::Format_RGB32);

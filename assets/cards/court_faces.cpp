@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include "card_picture.h"
 #include "pips.h"
 
 namespace harrow {
@@ -26,7 +27,7 @@ QPolygonF upperHalf() {
 
 }  // namespace
 
-void drawCourtFace(QPainter& painter, Court court, Suit suit) {
+void drawCourtFace(QPainter& painter, Court court, cardset::Suit suit) {
     for (const bool lower : {false, true}) {
         painter.save();
         if (lower) turnAboutCentre(painter);

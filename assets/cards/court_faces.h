@@ -6,9 +6,9 @@
 
 namespace harrow {
 
-void drawCourtFace(QPainter& painter, Court court, Suit suit);
+void drawCourtFace(QPainter& painter, Court court, cardset::Suit suit);
 
 // The upper half figure, drawn into the upper half of the frame.
-void drawHalfFigure(QPainter& painter, Court court, Suit suit);
+void drawHalfFigure(QPainter& painter, Court court, cardset::Suit suit);
 
 }  // namespace harrow

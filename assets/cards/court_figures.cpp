@@ -10,7 +10,7 @@ void fillOutlined(QPainter& painter, const QPainterPath& path, QRgb fill, double
     painter.strokePath(path, QPen(QColor(kInk), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void drawHalfFigure(QPainter& painter, Court court, Suit suit) {
+void drawHalfFigure(QPainter& painter, Court court, cardset::Suit suit) {
     const CourtGarb& garb = garbOf(court, suit);
     drawHairBehind(painter, court);
     drawRobe(painter, court, garb);

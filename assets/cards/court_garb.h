@@ -3,7 +3,7 @@
 // red, blue, gold and black.
 #include <QRgb>
 
-#include "suit.h"
+#include "cardset/card_identity.h"
 
 namespace harrow {
 
@@ -43,7 +43,7 @@ inline constexpr CourtGarb kCourtGarb[3][4] = {
      {kCourtBlack, kCourtGold, kCourtBlue, HeldObject::Sword}},
 };
 
-constexpr const CourtGarb& garbOf(Court court, Suit suit) {
+constexpr const CourtGarb& garbOf(Court court, cardset::Suit suit) {
     return kCourtGarb[static_cast<int>(court)][static_cast<int>(suit)];
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "card_picture.h"
 #include "court_garb.h"
 
 namespace harrow {

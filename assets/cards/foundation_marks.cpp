@@ -2,6 +2,7 @@
 
 #include <QPen>
 
+#include "card_picture.h"
 #include "pips.h"
 
 namespace harrow {
@@ -17,7 +18,7 @@ constexpr double kSuitHeight = 50;
 
 }  // namespace
 
-void drawFoundationMark(QPainter& painter, Suit suit) {
+void drawFoundationMark(QPainter& painter, cardset::Suit suit) {
     const QPointF centre(kPictureWidth / 2.0, kPictureHeight / 2.0);
     const QRectF field(QPointF(kInset, kInset), QPointF(kPictureWidth - kInset, kPictureHeight - kInset));
     painter.setPen(QPen(QColor(kFieldEdge), 1.0));

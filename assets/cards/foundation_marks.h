@@ -2,10 +2,10 @@
 // The pictures an empty foundation shows: a soft green field with a faded suit.
 #include <QPainter>
 
-#include "suit.h"
+#include "cardset/card_identity.h"
 
 namespace harrow {
 
-void drawFoundationMark(QPainter& painter, Suit suit);
+void drawFoundationMark(QPainter& painter, cardset::Suit suit);
 
 }  // namespace harrow

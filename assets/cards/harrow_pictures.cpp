@@ -9,16 +9,13 @@
 namespace harrow {
 namespace {
 
-constexpr int kFirstFoundationMark = 53;
-constexpr int kJack = 11;
-
-void drawFace(QPainter& painter, int face) {
-    const int rank = face / 4 + 1;
-    const Suit suit = kSuits[face % 4];
-    if (rank < kJack)
+void drawFace(QPainter& painter, int cardCode) {
+    const int rank = cardset::rankOf(cardCode);
+    const cardset::Suit suit = cardset::suitOf(cardCode);
+    if (rank < cardset::kJackRank)
         drawPipFace(painter, rank, suit);
     else
-        drawCourtFace(painter, static_cast<Court>(rank - kJack), suit);
+        drawCourtFace(painter, static_cast<Court>(rank - cardset::kJackRank), suit);
 }
 
 }  // namespace
@@ -27,12 +24,12 @@ QImage drawHarrowPicture(int k) {
     QImage picture = whitePicture();
     QPainter painter(&picture);
     prepare(painter);
-    if (k == 0)
+    if (k == cardset::kPcBackPicture)
         drawCardBack(painter);
-    else if (k < kFirstFoundationMark)
-        drawFace(painter, k - 1);
+    else if (cardset::isPcFacePicture(k))
+        drawFace(painter, cardset::cardCodeOfPcPicture(k));
     else
-        drawFoundationMark(painter, kSuits[k - kFirstFoundationMark]);
+        drawFoundationMark(painter, cardset::kSuits[k - cardset::kPcFirstFoundationMarkPicture]);
     painter.end();
     return picture;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "card_picture.h"
 #include "pip_faces.h"
 #include "pips.h"
 
@@ -34,7 +35,7 @@ void drawBeadedRing(QPainter& painter) {
 }
 
 QPainterPath scaledSpade(double height, double lift) {
-    return QTransform::fromScale(height, height).translate(0, -lift).map(suitOutline(Suit::Spades));
+    return QTransform::fromScale(height, height).translate(0, -lift).map(suitOutline(cardset::Suit::Spades));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pip_faces.h"
 
+#include "card_picture.h"
 #include "pip_layouts.h"
 #include "pips.h"
 
@@ -18,12 +19,12 @@ QPointF spotCentre(PipSpot spot) {
 
 }  // namespace
 
-void drawPipFace(QPainter& painter, int rank, Suit suit) {
-    if (rank == 1 && suit == Suit::Spades) {
+void drawPipFace(QPainter& painter, int rank, cardset::Suit suit) {
+    if (rank == cardset::kAceRank && suit == cardset::Suit::Spades) {
         drawOrnateAceOfSpades(painter);
         return;
     }
-    const double height = rank == 1 ? kAcePipHeight : kPipHeight;
+    const double height = rank == cardset::kAceRank ? kAcePipHeight : kPipHeight;
     for (const PipSpot spot : pipLayout(rank))
         drawPip(painter, suit, spotCentre(spot), height, spot.row > kLayoutRows / 2);
 }

@@ -2,11 +2,12 @@
 // The faces with pips: the Ace to the Ten.
 #include <QPainter>
 
-#include "suit.h"
+#include "cardset/card_identity.h"
 
 namespace harrow {
 
-void drawPipFace(QPainter& painter, int rank, Suit suit);
+// `rank` from cardset::kAceRank to cardset::kTenRank.
+void drawPipFace(QPainter& painter, int rank, cardset::Suit suit);
 
 // The Ace of spades carries the maker's flourish around its big spade.
 void drawOrnateAceOfSpades(QPainter& painter);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cardset/card_identity.h"
+
 namespace harrow {
 namespace {
 
@@ -19,13 +21,13 @@ constexpr PipSpot kEight[] = {{-1, 0}, {1, 0}, {0, 3}, {-1, 6}, {1, 6}, {0, 9}, 
 constexpr PipSpot kNine[] = {{-1, 0}, {1, 0}, {-1, 4}, {1, 4}, {0, 6}, {-1, 8}, {1, 8}, {-1, 12}, {1, 12}};
 constexpr PipSpot kTen[] = {{-1, 0}, {1, 0}, {0, 2}, {-1, 4}, {1, 4}, {-1, 8}, {1, 8}, {0, 10}, {-1, 12}, {1, 12}};
 
-constexpr std::array<std::span<const PipSpot>, 10> kLayouts = {kAce, kTwo,   kThree, kFour, kFive,
-                                                               kSix, kSeven, kEight, kNine, kTen};
+constexpr std::array<std::span<const PipSpot>, cardset::kTenRank + 1> kLayouts = {kAce, kTwo,   kThree, kFour, kFive,
+                                                                                  kSix, kSeven, kEight, kNine, kTen};
 
 }  // namespace
 
 std::span<const PipSpot> pipLayout(int rank) {
-    return kLayouts.at(static_cast<std::size_t>(rank - 1));
+    return kLayouts.at(static_cast<std::size_t>(rank));
 }
 
 }  // namespace harrow

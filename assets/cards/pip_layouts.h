@@ -12,6 +12,6 @@ struct PipSpot {
 
 inline constexpr int kLayoutRows = 12;
 
-std::span<const PipSpot> pipLayout(int rank);  // rank 1 (ace) to 10
+std::span<const PipSpot> pipLayout(int rank);  // cardset::kAceRank to cardset::kTenRank
 
 }  // namespace harrow

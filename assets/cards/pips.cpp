@@ -1,5 +1,7 @@
 #include "pips.h"
 
+#include "card_picture.h"
+
 namespace harrow {
 namespace {
 
@@ -67,22 +69,22 @@ QPainterPath club() {
 
 }  // namespace
 
-QPainterPath suitOutline(Suit suit) {
+QPainterPath suitOutline(cardset::Suit suit) {
     switch (suit) {
-        case Suit::Clubs: return club();
-        case Suit::Diamonds: return diamond();
-        case Suit::Hearts: return heart();
-        case Suit::Spades: return spade();
+        case cardset::Suit::Clubs: return club();
+        case cardset::Suit::Diamonds: return diamond();
+        case cardset::Suit::Hearts: return heart();
+        case cardset::Suit::Spades: return spade();
     }
     return {};
 }
 
-void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool turned) {
+void drawPip(QPainter& painter, cardset::Suit suit, QPointF centre, double height, bool turned) {
     painter.save();
     painter.translate(centre);
     if (turned) painter.rotate(180);
     painter.scale(height, height);
-    painter.fillPath(suitOutline(suit), QColor(suitColour(suit)));
+    painter.fillPath(suitOutline(suit), QColor(cardset::isRed(suit) ? kCardRed : kInk));
     painter.restore();
 }
 

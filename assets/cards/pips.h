@@ -4,14 +4,14 @@
 #include <QPainterPath>
 #include <QPointF>
 
-#include "suit.h"
+#include "cardset/card_identity.h"
 
 namespace harrow {
 
 // The symbol one unit high, centred on the origin, pointing up as on the top half of a card.
-QPainterPath suitOutline(Suit suit);
+QPainterPath suitOutline(cardset::Suit suit);
 
 // A pip `height` pixels high centred on `centre`; turned pips belong to the lower half.
-void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool turned = false);
+void drawPip(QPainter& painter, cardset::Suit suit, QPointF centre, double height, bool turned = false);
 
 }  // namespace harrow

@@ -3,6 +3,10 @@
 #include <QTransform>
 
 #include "assets/cards/pips.h"
+#include "cardset/card_identity.h"
+#include "cardset/format.h"
+
+using cardset::Suit;
 
 namespace icons {
 namespace {
@@ -24,19 +28,19 @@ Shape background(const QColor& colour) {
 
 // A card `height` units high, turned by `degrees` about its centre.
 QPainterPath card(QPointF centre, double height, double degrees) {
-    const double width = height * 88 / 130;
+    const double width = height * cardset::kCardWidth / cardset::kCardHeight;
     const QPainterPath outline = roundedRect(QRectF(-width / 2, -height / 2, width, height), height * 0.08);
     return QTransform().translate(centre.x(), centre.y()).rotate(degrees).map(outline);
 }
 
 // The black suits are drawn here from curves only: the card set's outlines are unions,
 // flattened to corners at the size of one unit, which an icon would magnify.
-QPainterPath blackSuit(harrow::Suit suit) {
+QPainterPath blackSuit(Suit suit) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    if (suit == harrow::Suit::Spades) {
+    if (suit == Suit::Spades) {
         path.addPath(
-            QTransform().translate(0, -0.08).rotate(180).scale(1, 0.84).map(harrow::suitOutline(harrow::Suit::Hearts)));
+            QTransform().translate(0, -0.08).rotate(180).scale(1, 0.84).map(harrow::suitOutline(Suit::Hearts)));
     } else {
         path.addEllipse(QPointF(0, -0.24), 0.2, 0.2);
         path.addEllipse(QPointF(-0.23, 0.1), 0.2, 0.2);
@@ -51,9 +55,9 @@ QPainterPath blackSuit(harrow::Suit suit) {
     return path;
 }
 
-Shape pip(harrow::Suit suit, QPointF centre, double height, double degrees) {
+Shape pip(Suit suit, QPointF centre, double height, double degrees) {
     const QTransform place = QTransform().translate(centre.x(), centre.y()).rotate(degrees).scale(height, height);
-    if (harrow::isRed(suit)) return {place.map(harrow::suitOutline(suit)), QColor(206, 22, 34), {}, 0};
+    if (cardset::isRed(suit)) return {place.map(harrow::suitOutline(suit)), QColor(206, 22, 34), {}, 0};
     return {place.map(blackSuit(suit)), kInk, {}, 0};
 }
 
@@ -65,11 +69,8 @@ Shape whiteCard(QPointF centre, double height, double degrees) {
 
 Icon gameIcon() {
     return {
-        background(QColor(128, 128, 192)),
-        whiteCard({90, 134}, 170, -14),
-        pip(harrow::Suit::Spades, {66, 116}, 54, -14),
-        whiteCard({166, 122}, 170, 12),
-        pip(harrow::Suit::Hearts, {166, 122}, 74, 12),
+        background(QColor(128, 128, 192)), whiteCard({90, 134}, 170, -14),        pip(Suit::Spades, {66, 116}, 54, -14),
+        whiteCard({166, 122}, 170, 12),    pip(Suit::Hearts, {166, 122}, 74, 12),
     };
 }
 
@@ -96,7 +97,7 @@ Icon converterIcon() {
     return {
         background(QColor(46, 110, 120)),       {sheet, QColor(200, 228, 240), kCardEdge, 4},
         {hills, QColor(60, 140, 70), {}, 0},    {sun, QColor(250, 200, 40), {}, 0},
-        whiteCard({184, 128}, 130, 0),          pip(harrow::Suit::Diamonds, {184, 128}, 58, 0),
+        whiteCard({184, 128}, 130, 0),          pip(Suit::Diamonds, {184, 128}, 58, 0),
         {arrow, QColor(250, 200, 40), kInk, 3},
     };
 }
@@ -111,9 +112,9 @@ Icon viewerIcon() {
     const QPainterPath handle =
         QTransform().translate(160, 156).rotate(45).map(roundedRect(QRectF(44, -10, 50, 20), 8));
     return {
-        background(QColor(70, 78, 110)),           whiteCard({100, 112}, 170, 0),
-        pip(harrow::Suit::Clubs, {92, 92}, 64, 0), {glass, QColor(210, 235, 255, 110), {}, 0},
-        {handle, QColor(120, 72, 40), kInk, 3},    {ring, QColor(200, 200, 210), kInk, 3},
+        background(QColor(70, 78, 110)),        whiteCard({100, 112}, 170, 0),
+        pip(Suit::Clubs, {92, 92}, 64, 0),      {glass, QColor(210, 235, 255, 110), {}, 0},
+        {handle, QColor(120, 72, 40), kInk, 3}, {ring, QColor(200, 200, 210), kInk, 3},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "card_sketch.h"
 #include "pictures.h"
 
+using cardset::Suit;
+
 namespace pictures {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+using cardset::Suit;
+
 namespace pictures {
 
 QString suitSymbol(Suit suit) {
@@ -17,7 +19,7 @@ QString suitSymbol(Suit suit) {
 }
 
 QColor suitColour(Suit suit) {
-    return suit == Suit::Hearts || suit == Suit::Diamonds ? QColor(200, 16, 32) : QColor(24, 24, 32);
+    return cardset::isRed(suit) ? QColor(200, 16, 32) : QColor(24, 24, 32);
 }
 
 void drawFelt(QPainter& painter, const QRectF& area) {

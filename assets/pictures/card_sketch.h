@@ -4,16 +4,16 @@
 #include <QRectF>
 #include <QString>
 
+#include "cardset/card_identity.h"
+
 namespace pictures {
 
-enum class Suit { Spades, Hearts, Diamonds, Clubs };
-
-QString suitSymbol(Suit suit);
-QColor suitColour(Suit suit);
+QString suitSymbol(cardset::Suit suit);
+QColor suitColour(cardset::Suit suit);
 
 void drawFelt(QPainter& painter, const QRectF& area);
 // A rank shorter than one character leaves the corners blank, for cards too small to read.
-void drawCardFace(QPainter& painter, const QRectF& card, const QString& rank, Suit suit);
+void drawCardFace(QPainter& painter, const QRectF& card, const QString& rank, cardset::Suit suit);
 void drawCardBack(QPainter& painter, const QRectF& card);
 
 }  // namespace pictures

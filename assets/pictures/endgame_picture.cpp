@@ -9,6 +9,8 @@
 #include "card_sketch.h"
 #include "pictures.h"
 
+using cardset::Suit;
+
 namespace pictures {
 namespace {
 

@@ -15,20 +15,24 @@
 #include <string>
 #include <vector>
 
+#include "cardset/format.h"
+
 namespace converter {
 
 inline constexpr std::size_t kBmpHeaderBytes = 62;  // read before anything is decided
 inline constexpr std::size_t kColourTableOffset = 54;
 inline constexpr int kLargestColourTable = 256;
-inline constexpr std::size_t kLargestRowBytes = 264;  // 88 pixels of 24 bits
-inline constexpr int kLargestRowCount = 130;
+// A card's width of 24-bit pixels, padded.
+inline constexpr std::size_t kLargestRowBytes = static_cast<std::size_t>(3 * cardset::kCardWidth + 3) / 4 * 4;
+inline constexpr int kLargestRowCount = cardset::kCardHeight;
 // Past this no uncompressed picture that passes the checks is ever read; RLE8 data is
 // read up to it.
 inline constexpr std::size_t kBmpReadLimit =
     kColourTableOffset + 4 * kLargestColourTable + kLargestRowBytes * kLargestRowCount;
 // Even RLE8 data of nothing but one-pixel runs, each row ended, after the largest colour
 // table ends before the limit.
-static_assert(kColourTableOffset + 4 * kLargestColourTable + (2 * 88 + 2) * kLargestRowCount + 2 <= kBmpReadLimit);
+static_assert(kColourTableOffset + 4 * kLargestColourTable + (2 * cardset::kCardWidth + 2) * kLargestRowCount + 2 <=
+              kBmpReadLimit);
 
 struct BmpHeader {
     bool signature = false;  // "BM"

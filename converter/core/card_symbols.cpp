@@ -1,5 +1,6 @@
 #include "converter/core/card_symbols.h"
 
+#include "cardset/card_identity.h"
 #include "converter/core/glyphs.h"
 
 namespace converter {
@@ -30,13 +31,6 @@ constexpr std::array<StyleBoxes, 4> kStyles = {{
      4},
     {SymbolMode::SmallTop, {{{BoxContent::Suit, 0, 0}, {BoxContent::Rank, 75, 0}}}, 2},
 }};
-
-constexpr int kFirstFacePicture = 1;
-constexpr int kLastFacePicture = 52;
-
-bool isRedSuit(int suit) {
-    return suit == 1 || suit == 2;
-}
 
 // One or two glyphs stacked with a background row between them.
 struct BoxGlyphs {
@@ -81,13 +75,12 @@ void paintBox(CardPixels<Pixel> pixels, int left, int top, const BoxGlyphs& glyp
 
 template <class Pixel>
 void DrawCardSymbols(CardPixels<Pixel> pixels, int k, SymbolMode mode, const SymbolColours<Pixel>& colours) {
-    if (k < kFirstFacePicture || k > kLastFacePicture) return;
-    const int face = k - kFirstFacePicture;
-    const int rank = face / 4 + 1;
-    const int suit = face % 4;
-    const Glyph& rankArt = rankGlyph(rank);
+    if (!cardset::isPcFacePicture(k)) return;
+    const int cardCode = cardset::cardCodeOfPcPicture(k);
+    const cardset::Suit suit = cardset::suitOf(cardCode);
+    const Glyph& rankArt = rankGlyph(cardset::rankOf(cardCode));
     const Glyph& suitArt = suitGlyph(suit);
-    const Pixel ink = isRedSuit(suit) ? colours.red : colours.black;
+    const Pixel ink = cardset::isRed(suit) ? colours.red : colours.black;
     for (const StyleBoxes& style : kStyles) {
         if (style.mode != mode) continue;
         for (int n = 0; n < style.count; ++n) {

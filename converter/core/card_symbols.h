@@ -39,8 +39,8 @@ struct SymbolColours {
 template <class Pixel>
 using CardPixels = std::span<Pixel, cardset::kCardPixels>;
 
-// Labels face k - 1 on picture k of a series; the back (0) and the foundation marks
-// (53-56) stay as they are.
+// Labels the face on picture k of a series, numbered as a PC set's pictures; the back
+// and the foundation marks stay as they are.
 template <class Pixel>
 void DrawCardSymbols(CardPixels<Pixel> pixels, int k, SymbolMode mode, const SymbolColours<Pixel>& colours);
 

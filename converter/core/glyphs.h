@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "cardset/card_identity.h"
+
 namespace converter {
 
 inline constexpr int kGlyphSize = 9;
-inline constexpr int kRankGlyphs = 13;
-inline constexpr int kSuitGlyphs = 4;
+inline constexpr int kRankGlyphs = cardset::kRankCount;
+inline constexpr int kSuitGlyphs = cardset::kSuitCount;
 inline constexpr int kGlyphCount = kRankGlyphs + kSuitGlyphs;
 
 using Glyph = std::array<std::uint8_t, kGlyphSize * kGlyphSize>;
@@ -92,12 +94,12 @@ constexpr std::array<Glyph, kGlyphCount> toGlyphs() {
 
 inline constexpr std::array<Glyph, kGlyphCount> kGlyphs = glyph_art::toGlyphs();
 
-// rank 1 (ace) to 13 (king); suit 0 clubs, 1 diamonds, 2 hearts, 3 spades
+// The art runs in the card set's order of ranks and suits.
 constexpr const Glyph& rankGlyph(int rank) {
-    return kGlyphs[rank - 1];
+    return kGlyphs[rank];
 }
-constexpr const Glyph& suitGlyph(int suit) {
-    return kGlyphs[kRankGlyphs + suit];
+constexpr const Glyph& suitGlyph(cardset::Suit suit) {
+    return kGlyphs[kRankGlyphs + static_cast<int>(suit)];
 }
 
 }  // namespace converter

@@ -14,8 +14,8 @@ void refuse(const char* text) {
 
 // Only positive heights match: a top-down picture is refused as of the wrong size.
 SizeState sizeOf(const BmpHeader& header) {
-    if (header.width == 88 && header.height == 130) return SizeState::Size88x130;
-    if (header.width == 86 && header.height == 128) return SizeState::Size86x128;
+    if (header.width == cardset::kCardWidth && header.height == cardset::kCardHeight) return SizeState::Size88x130;
+    if (header.width == kFramedPictureWidth && header.height == kFramedPictureHeight) return SizeState::Size86x128;
     return SizeState::None;
 }
 

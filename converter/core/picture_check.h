@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "cardset/format.h"
+
 namespace converter {
+
+// A framed picture leaves room for a one-pixel frame all round the card.
+inline constexpr int kFramedPictureWidth = cardset::kCardWidth - 2;
+inline constexpr int kFramedPictureHeight = cardset::kCardHeight - 2;
 
 enum class SizeState { None, Size88x130, Size86x128 };
 enum class DepthState { None, Depth8, Depth24 };

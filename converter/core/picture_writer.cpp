@@ -8,6 +8,7 @@
 #include "converter/core/card_set_layout.h"
 #include "converter/core/colour_word.h"
 #include "converter/core/messages.h"
+#include "converter/core/picture_check.h"
 #include "converter/core/rle8.h"
 #include "platform/message.h"
 
@@ -32,10 +33,12 @@ struct WriterRules {
 
 constexpr WriterRules rulesOf(WriterKind kind) {
     switch (kind) {
-        case WriterKind::PalettedCopy: return {88, 130, 8, kNotSize88x130, kNot8Bits};
-        case WriterKind::PalettedFramed: return {86, 128, 8, kNotSize86x128, kNot8Bits};
-        case WriterKind::DirectCopy: return {88, 130, 24, kNotSize88x130, kNot24Bits};
-        case WriterKind::DirectFramed: return {86, 128, 24, kNotSize86x128Direct, kNot24Bits};
+        case WriterKind::PalettedCopy: return {kCardWidth, kCardHeight, 8, kNotSize88x130, kNot8Bits};
+        case WriterKind::PalettedFramed:
+            return {kFramedPictureWidth, kFramedPictureHeight, 8, kNotSize86x128, kNot8Bits};
+        case WriterKind::DirectCopy: return {kCardWidth, kCardHeight, 24, kNotSize88x130, kNot24Bits};
+        case WriterKind::DirectFramed:
+            return {kFramedPictureWidth, kFramedPictureHeight, 24, kNotSize86x128Direct, kNot24Bits};
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
-// One byte per card wherever it lies: 0-51 face up (rank * 4 + suit, rank 0 Ace ... 12 King),
-// the same + 64 face down, 255 an empty cell. Suits 0 and 3 share one colour, 1 and 2 the other.
+// One byte per card wherever it lies: 0-51 face up (the card set's card code), the same + 64
+// face down, 255 an empty cell. Suits are numbered as in the card set.
 #include <cstdint>
+
+#include "cardset/card_identity.h"
 
 namespace engine {
 
@@ -9,13 +11,13 @@ using CardCode = std::uint8_t;
 
 inline constexpr CardCode kNoCard = 255;
 inline constexpr int kFaceDownOffset = 64;
-inline constexpr int kCardCount = 52;
-inline constexpr int kSuitCount = 4;
-inline constexpr int kAceRank = 0;
-inline constexpr int kTenRank = 9;
-inline constexpr int kJackRank = 10;
-inline constexpr int kQueenRank = 11;
-inline constexpr int kKingRank = 12;
+using cardset::kAceRank;
+using cardset::kCardCount;
+using cardset::kJackRank;
+using cardset::kKingRank;
+using cardset::kQueenRank;
+using cardset::kSuitCount;
+using cardset::kTenRank;
 
 constexpr bool isEmptyCell(CardCode c) {
     return c == kNoCard;
@@ -33,14 +35,12 @@ constexpr CardCode turnedUp(CardCode faceDownCode) {
     return static_cast<CardCode>(faceDownCode - kFaceDownOffset);
 }
 
-constexpr int rankOf(CardCode c) {
-    return c / kSuitCount;
-}
+using cardset::rankOf;
 constexpr int suitOf(CardCode c) {
-    return c % kSuitCount;
+    return static_cast<int>(cardset::suitOf(c));
 }
 constexpr CardCode cardOf(int rank, int suit) {
-    return static_cast<CardCode>(rank * kSuitCount + suit);
+    return static_cast<CardCode>(cardset::cardCodeOf(rank, static_cast<cardset::Suit>(suit)));
 }
 
 constexpr bool isAce(CardCode c) {
@@ -53,9 +53,8 @@ constexpr bool isFaceCard(CardCode c) {
     return isFaceUp(c) && rankOf(c) >= kJackRank;
 }
 
-// Suits 0 + 3 and 1 + 2 add up to 3: those pairs, and a suit with itself, share a colour.
 constexpr bool haveOtherColours(CardCode a, CardCode b) {
-    return suitOf(a) + suitOf(b) != 3 && suitOf(a) != suitOf(b);
+    return cardset::isRed(cardset::suitOf(a)) != cardset::isRed(cardset::suitOf(b));
 }
 
 // Ace 1, Two to Ten 2-10, Jack 11, Queen 12, King 13.

@@ -1,14 +1,15 @@
 #pragma once
-// Where the slots lie on the table: the slot of column c, row r is the 88 x 130 rectangle at
+// Where the slots lie on the table: the slot of column c, row r is the card-sized rectangle at
 // x = TableLeft + 90 c, y = TableTop + RowStep r. The four values follow the display class,
 // chosen once from the screen's work area, and the variant.
+#include "cardset/format.h"
 #include "game/engine/game_state.h"
 
 namespace engine {
 
 inline constexpr int kColumnPitch = 90;
-inline constexpr int kCardWidth = 88;
-inline constexpr int kCardHeight = 130;
+using cardset::kCardHeight;
+using cardset::kCardWidth;
 inline constexpr int kQuatroRowStep = 131;
 inline constexpr int kKlondikeTableWidth = 630;
 

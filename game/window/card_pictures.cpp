@@ -2,11 +2,13 @@
 
 #include <QPainter>
 
+#include "cardset/format.h"
+
 namespace game {
 namespace {
 
-constexpr int kCellWidth = 88;
-constexpr int kCellHeight = 130;
+constexpr int kCellWidth = cardset::kCardWidth;
+constexpr int kCellHeight = cardset::kCardHeight;
 
 void setCorners(QImage& image, int left, int top, QRgb colour) {
     for (const QPoint corner :

@@ -111,7 +111,7 @@ void KaartSets::createPreview() {
     panel->setGeometry(206, 206, 97, 139);
     preview_ = new QLabel(panel);
     preview_->setObjectName("PreView");
-    preview_->setGeometry(4, 4, 88, 130);
+    preview_->setGeometry(4, 4, cardset::kCardWidth, cardset::kCardHeight);
 
     auto* count = new QGroupBox("Number of sets", this);
     count->setObjectName("GroupBox1");
