@@ -17,8 +17,10 @@ vadi_install_dependencies
 jobs=$(nproc)
 fuzz_seconds=${VADI_FUZZ_SECONDS:-10}
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Each stage says when it starts, so a slow one shows.
+stage() { echo "== $1 (${SECONDS}s in)"; }
 
-echo "== build and test"
+stage "build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 if [ "$quick" = true ]; then
@@ -28,20 +30,35 @@ if [ "$quick" = true ]; then
 fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== Debian package"
+stage "Debian package"
 rm -f build/vadi95_*.deb
 (cd build && cpack -G DEB >/dev/null)
 # Errors fail the build; warnings are shown.
 lintian --fail-on error build/vadi95_*.deb
 
-echo "== sanitizers"
+stage "sanitizers"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON -DVADI_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
 
-echo "== fuzzing"
+stage "fuzzing"
 source scripts/fuzz_targets.sh
 vadi_fuzz_build
-for name in $(vadi_fuzz_targets); do vadi_fuzz_run "$name" "$fuzz_seconds"; done
-echo "all tests passed"
+# One target per core at a time.
+fuzz_failed=0
+running=0
+for name in $(vadi_fuzz_targets); do
+  vadi_fuzz_run "$name" "$fuzz_seconds" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || fuzz_failed=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || fuzz_failed=1
+  running=$((running - 1))
+done
+if [ "$fuzz_failed" != 0 ]; then echo "a fuzz target failed" >&2; exit 1; fi
+echo "all tests passed in ${SECONDS}s"
