@@ -22,7 +22,7 @@ Press Table::LeftButtonPress(int x, int y) {
     rules::LeftButtonPress(game(), x, y);
     Press press;
     if (dragging()) {
-        press.lifted = Lift{LiftedArea(state_, state_.SelectFrame), {}};
+        press.lifted = Lift{LiftedArea(state_, state_.SelectFrame), {}, state_.GrabOffset};
         int top = 0;
         for (const CardCode card : rules::LiftedCards(state_)) {
             press.lifted->cards.push_back({card, top});

@@ -22,10 +22,12 @@ struct LiftedCard {
     friend bool operator==(const LiftedCard&, const LiftedCard&) = default;
 };
 
-// The cards a press lifted, and where they lay.
+// The cards a press lifted, where they lay, and where the pointer holds them from their top
+// left corner.
 struct Lift {
     PixelRect area;
     std::vector<LiftedCard> cards;
+    Point grab;
 };
 
 struct Press {
@@ -95,8 +97,6 @@ public:
     std::vector<TableSlot> freeSlots() const;
     // Cards are lifted and follow the pointer (Klondike, drag 'n drop).
     bool dragging() const;
-    // Where the pointer holds the lifted cards, from their top left corner.
-    Point grabOffset() const { return state_.GrabOffset; }
 
     const GameState& state() const { return state_; }
     const UndoHistory& history() const { return history_; }

@@ -167,6 +167,7 @@ void TableView::startDrag(const engine::Lift& lift) {
                           CardPictures::cellRect(faceCell(lifted.card)));
     }
     dragImageCorner_ = liftedFrom_.topLeft();
+    grab_ = QPoint(lift.grab.x, lift.grab.y);
     dragImageShown_ = true;
     update(dragImageRect());
 }
@@ -196,8 +197,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     // Outside the window the picture stays where the pointer left; it follows again on return.
     if (rect().adjusted(1, 1, -1, -1).contains(at) && (event->buttons() & Qt::LeftButton)) {
-        const engine::Point grab = model_.table.grabOffset();
-        moveDragImage(at - QPoint(grab.x, grab.y));
+        moveDragImage(at - grab_);
     }
     model_.table.MouseMove(at.x(), at.y());
 }

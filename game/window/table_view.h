@@ -58,6 +58,7 @@ private:
     bool dragImageShown_ = false;
     QPoint dragImageCorner_;
     QRect liftedFrom_;
+    QPoint grab_;
 };
 
 }  // namespace game

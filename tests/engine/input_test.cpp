@@ -58,13 +58,14 @@ TEST(DragAndDrop, ACardIsLiftedWhileDraggedAndDroppedOntoItsTarget) {
     t.setDragAndDrop(true);
     t.setPile(0, {"[2C]", "5D"});
     t.setPile(1, {"6C"});
-    press(t, t.x(0) + 3, t.y(1) + 20);
+    const engine::Press lift = press(t, t.x(0) + 3, t.y(1) + 20);
     EXPECT_EQ(t.state.DragActive, 1);
     EXPECT_EQ(t.state.DragFromTableau, 1);
     EXPECT_EQ(t.state.Tableau[0][1], engine::kNoCard) << "lifted";
     EXPECT_EQ(t.state.PileBackup[1], card("5D"));
-    EXPECT_EQ(t.state.GrabOffset.x, 43);
-    EXPECT_EQ(t.state.GrabOffset.y, 27);
+    ASSERT_TRUE(lift.lifted);
+    EXPECT_EQ(lift.lifted->grab.x, 43);
+    EXPECT_EQ(lift.lifted->grab.y, 27);
     EXPECT_FALSE(t.events.contains("show pick")) << "no frame in drag 'n drop input";
     release(t, t.x(1), t.y(0) + 50);
     EXPECT_EQ(t.state.Tableau[1][1], card("5D"));
