@@ -2,6 +2,7 @@
 // The loaded card set as the table draws it: the sheet of every picture, the empty-pile
 // picture made from the card back, and the set's own colours.
 #include <QImage>
+#include <QPainter>
 #include <string>
 
 #include "cardset/cardset.h"
@@ -19,8 +20,15 @@ public:
 
     bool sheetLoaded() const { return sheetLoaded_; }
     const QImage& sheet() const { return sheet_; }
-    const QImage& emptyPile() const { return emptyPile_; }
     const CardSetColours& colours() const { return colours_; }
+
+    // Device pixels per table unit where the pictures are drawn. Above 1 the pictures are
+    // scaled once, smoothly, so that drawing them is a plain copy of sharp pixels.
+    void setDeviceScale(double scale);
+    void drawCell(QPainter& painter, QPoint at, int cell) const;
+    void drawEmptyPile(QPainter& painter, QPoint at) const;
+    // A picture of table units for this scale, to draw on with drawCell.
+    QImage canvas(QSize tableUnits) const;
 
     // Paints the four corner pixels of every sheet cell in `cornerColour` and those of the
     // empty-pile picture in the player's table colour, so cards sit round on the cloth.
@@ -29,9 +37,15 @@ public:
     static QRect cellRect(int cell);
 
 private:
+    void scaleForDevice();
+
     cardset::Image pixels_;  // owns the pixels sheet_ shows and writes
     QImage sheet_;
     QImage emptyPile_;
+    double deviceScale_ = 1.0;
+    // sheet_ and emptyPile_ at deviceScale_; the same images at scale 1.
+    QImage shownSheet_;
+    QImage shownEmptyPile_;
     CardSetColours colours_;
     bool sheetLoaded_ = false;
 };

@@ -19,6 +19,7 @@
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/playlist_editor.h"
+#include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
@@ -31,6 +32,8 @@ constexpr const char* kCardSoundFile = "vadi_1.wav";
 constexpr const char* kHelpFile = "vadi.html";
 constexpr const char* kEndGameSoundFile = "vadi_2.wav";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
+// What a window manager's title bar and borders take, at most, in the toolkit's pixels.
+constexpr int kWindowFrameAllowance = 32;
 
 struct Panel {
     const char* text;
@@ -57,6 +60,7 @@ Environment screenEnvironment() {
         environment.workArea = screen->availableGeometry();
         environment.logicalDotsPerInch = screen->logicalDotsPerInch();
         environment.colourDepth = screen->depth();
+        environment.devicePixelRatio = screen->devicePixelRatio();
     }
     return environment;
 }
@@ -116,10 +120,12 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::chooseDisplayClass() {
-    const int displayClass =
-        engine::DisplayClassForWorkArea(environment_.workArea.width(), environment_.workArea.height());
-    model_.table.setDisplayClass(displayClass);
-    if (displayClass == 3) {
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + kWindowFrameAllowance;
+    const TableScale scale = ChooseTableScale(environment_.workArea.size(), environment_.devicePixelRatio, chrome);
+    model_.table.setDisplayClass(scale.displayClass);
+    table_->setZoom(scale.zoom);
+    model_.pictures.setDeviceScale(scale.zoom * environment_.devicePixelRatio);
+    if (scale.displayClass == 3 && scale.zoom == 1.0) {
         // The frame of the window takes its share of the classic outer size.
         const QSize outer = classThreeWindowSize(environment_.logicalDotsPerInch);
         resize(outer.width() - 6, outer.height() - 22);

@@ -36,6 +36,8 @@ class midi1;
 struct Environment {
     QRect workArea;
     double logicalDotsPerInch = 96;
+    // Device pixels to one of the toolkit's: 2 on a desktop scaled to 200 %.
+    double devicePixelRatio = 1;
     int colourDepth = 24;
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
@@ -43,19 +44,39 @@ TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
     model_.table.showOn(*this);
 }
 
+void TableView::setZoom(double zoom) {
+    zoom_ = zoom;
+    update();
+}
+
+QRect TableView::shown(const QRect& table) const {
+    if (zoom_ == 1.0) return table;
+    return QRectF(table.x() * zoom_, table.y() * zoom_, table.width() * zoom_, table.height() * zoom_).toAlignedRect();
+}
+
+QPoint TableView::tableAt(const QPointF& widgetPoint) const {
+    if (zoom_ == 1.0) return widgetPoint.toPoint();
+    return QPoint(static_cast<int>(std::floor(widgetPoint.x() / zoom_)),
+                  static_cast<int>(std::floor(widgetPoint.y() / zoom_)));
+}
+
+void TableView::updateTable(const QRect& table) {
+    update(shown(table));
+}
+
 QRect TableView::slotRect(int column, int row) const {
     return rectOf(engine::SlotRect(model_.table.state(), column, row));
 }
 
 void TableView::invalidateSlot(int column, int row) {
-    update(slotRect(column, row));
+    updateTable(slotRect(column, row));
 }
 
 // Down to the bottom of the longest pile, row 18.
 void TableView::invalidateColumn(int column, int row) {
     const QRect top = slotRect(column, row);
     const int bottom = engine::SlotY(model_.table.state(), engine::kPileCells - 1) + kCardHeight;
-    update(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
+    updateTable(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
 }
 
 void TableView::invalidateAll() {
@@ -79,7 +100,13 @@ void TableView::setTableColour(std::uint32_t packed) {
 
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    QRect dirty = event->rect();
+    if (zoom_ != 1.0) {
+        painter.scale(zoom_, zoom_);
+        dirty = QRectF(dirty.x() / zoom_, dirty.y() / zoom_, dirty.width() / zoom_, dirty.height() / zoom_)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1);
+    }
     if (model_.pictures.sheetLoaded()) paintSlots(painter, dirty);
     paintFreeSlots(painter);
     // The pick stays framed on every repaint while it is pending, not only when it was made.
@@ -98,13 +125,13 @@ void TableView::DrawSlot(QPainter& painter, const QRect& dirty, int cell, int co
     if (!target.intersects(dirty)) return;
     if (cell == kEmptyPileCell && !setColoursActive(model_.settings, model_.pictures.colours())) {
         // The card back's outer ring around a fill a shade lighter than the cloth.
-        painter.drawImage(target.topLeft(), model_.pictures.emptyPile());
+        model_.pictures.drawEmptyPile(painter, target.topLeft());
         const QColor fill = colourOfPacked(model_.settings.TableColour() + kEmptyPileLightening);
         painter.fillRect(target.adjusted(1, 2, -1, -2), fill);
         painter.fillRect(target.adjusted(2, 1, -2, -1), fill);
         return;
     }
-    painter.drawImage(target.topLeft(), model_.pictures.sheet(), CardPictures::cellRect(cell));
+    model_.pictures.drawCell(painter, target.topLeft(), cell);
 }
 
 void TableView::paintFreeSlots(QPainter& painter) {
@@ -132,7 +159,7 @@ void TableView::paintPickFrame(QPainter& painter) {
 
 void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& frame) {
     pickFrame_ = rectOf(frame);
-    update(pickFrame_->adjusted(-2, -2, 2, 2));
+    updateTable(pickFrame_->adjusted(-2, -2, 2, 2));
 }
 
 // Only the four sides of the frame repaint, each two pixels beyond the line.
@@ -140,14 +167,14 @@ void TableView::hidePick() {
     if (!pickFrame_) return;
     const QRect frame = *pickFrame_;
     pickFrame_.reset();
-    update(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
-    update(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
-    update(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));
-    update(QRect(frame.right() - 2, frame.top() - 2, 5, frame.height() + 4));
+    updateTable(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
+    updateTable(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
+    updateTable(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));
+    updateTable(QRect(frame.right() - 2, frame.top() - 2, 5, frame.height() + 4));
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = tableAt(event->position());
     if (event->button() == Qt::RightButton) {
         model_.table.RightButtonPress(at.x(), at.y());
     } else if (event->button() == Qt::LeftButton) {
@@ -159,21 +186,20 @@ void TableView::mousePressEvent(QMouseEvent* event) {
 // The picked cards as the table showed them, drawn from the cells they were lifted out of.
 void TableView::startDrag(const engine::Lift& lift) {
     liftedFrom_ = rectOf(lift.area);
-    dragImage_ = QImage(liftedFrom_.size(), QImage::Format_RGB32);
+    dragImage_ = model_.pictures.canvas(liftedFrom_.size());
     dragImage_.fill(palette().color(QPalette::Window));
     QPainter painter(&dragImage_);
     for (const engine::LiftedCard& lifted : lift.cards) {
-        painter.drawImage(QPoint(0, lifted.top), model_.pictures.sheet(),
-                          CardPictures::cellRect(faceCell(lifted.card)));
+        model_.pictures.drawCell(painter, QPoint(0, lifted.top), faceCell(lifted.card));
     }
     dragImageCorner_ = liftedFrom_.topLeft();
     grab_ = QPoint(lift.grab.x, lift.grab.y);
     dragImageShown_ = true;
-    update(dragImageRect());
+    updateTable(dragImageRect());
 }
 
 QRect TableView::dragImageRect() const {
-    return QRect(dragImageCorner_, dragImage_.size());
+    return QRect(dragImageCorner_, liftedFrom_.size());
 }
 
 // Only where the picture was and now is repaints, never the whole table. One rectangle
@@ -185,18 +211,18 @@ void TableView::moveDragImage(const QPoint& to) {
     dragImageCorner_ = to;
     const QRect after = dragImageRect();
     if (before.intersects(after)) {
-        update(before.united(after));
+        updateTable(before.united(after));
     } else {
-        update(before);
-        update(after);
+        updateTable(before);
+        updateTable(after);
     }
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragImageShown_) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = tableAt(event->position());
     // Outside the window the picture stays where the pointer left; it follows again on return.
-    if (rect().adjusted(1, 1, -1, -1).contains(at) && (event->buttons() & Qt::LeftButton)) {
+    if (rect().adjusted(1, 1, -1, -1).contains(event->position().toPoint()) && (event->buttons() & Qt::LeftButton)) {
         moveDragImage(at - grab_);
     }
     model_.table.MouseMove(at.x(), at.y());
@@ -204,7 +230,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = tableAt(event->position());
     model_.table.LeftButtonRelease(at.x(), at.y());
     // Whatever ended the drag, its picture goes with the button.
     if (dragImageShown_) finishDrag();
@@ -212,8 +238,8 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TableView::finishDrag() {
-    update(dragImageRect());
-    update(liftedFrom_);
+    updateTable(dragImageRect());
+    updateTable(liftedFrom_);
     dragImageShown_ = false;
 }
 

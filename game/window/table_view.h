@@ -17,6 +17,9 @@ public:
     TableView(TableModel& model, CardSound& sound, QWidget* parent = nullptr);
 
     QRect slotRect(int column, int row) const;
+    // The widget's pixels per table unit; 1 unless the table is drawn smaller or larger.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
     bool pickShown() const { return pickFrame_.has_value(); }
     bool dragging() const { return dragImageShown_; }
     void setTableColour(std::uint32_t packed);
@@ -47,9 +50,14 @@ private:
     QRect dragImageRect() const;
     void moveDragImage(const QPoint& to);
     void finishDrag();
+    // Table units to the widget pixels that show them, and back.
+    QRect shown(const QRect& table) const;
+    QPoint tableAt(const QPointF& widgetPoint) const;
+    void updateTable(const QRect& table);
 
     TableModel& model_;
     CardSound& sound_;
+    double zoom_ = 1.0;
     // The frame of the pick while it is pending.
     std::optional<QRect> pickFrame_;
     // The dragged cards as one picture, drawn over the table where the pointer last was

@@ -9,9 +9,11 @@
 #include <optional>
 
 #include "game/engine/engine.h"
+#include "game/window/card_pictures.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
+#include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "tests/support/card_notation.h"
@@ -111,6 +113,96 @@ class GameWindowTest : public QObject {
     }
 
 private slots:
+    // On a scaled desktop the table takes the largest scale whose display class fits the
+    // work area with the menus, the status bar and a window frame.
+    void tableScaleFitsEveryDesktop_data() {
+        QTest::addColumn<QSize>("workArea");
+        QTest::addColumn<double>("devicePixelRatio");
+        QTest::addColumn<int>("displayClass");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1024 x 740 at 100 %") << QSize(1024, 740) << 1.0 << 3 << 1.0;
+        QTest::newRow("800 x 572 at 100 %") << QSize(800, 572) << 1.0 << 2 << 1.0;
+        QTest::newRow("640 x 452 at 100 %") << QSize(640, 452) << 1.0 << 1 << 1.0;
+        QTest::newRow("1920 x 1040 at 200 %") << QSize(960, 520) << 2.0 << 3 << 0.75;
+        QTest::newRow("2560 x 1400 at 200 %") << QSize(1280, 700) << 2.0 << 3 << 1.0;
+        QTest::newRow("1280 x 760 at 125 %") << QSize(1024, 608) << 1.25 << 3 << 1.0;
+        QTest::newRow("1920 x 1040 at 150 %") << QSize(1280, 693) << 1.5 << 3 << 1.0;
+        QTest::newRow("1280 x 720 at 200 %") << QSize(640, 360) << 2.0 << 3 << 0.5;
+    }
+    void tableScaleFitsEveryDesktop() {
+        QFETCH(QSize, workArea);
+        QFETCH(double, devicePixelRatio);
+        QFETCH(int, displayClass);
+        QFETCH(double, zoom);
+        constexpr int kChrome = 74;
+        const game::TableScale scale = game::ChooseTableScale(workArea, devicePixelRatio, kChrome);
+        QCOMPARE(scale.displayClass, displayClass);
+        QCOMPARE(scale.zoom, zoom);
+        if (devicePixelRatio > 1) {
+            const QSize table = game::TableSizeOfClass(scale.displayClass) * scale.zoom;
+            QVERIFY(table.width() <= workArea.width());
+            QVERIFY(table.height() + kChrome <= workArea.height());
+        }
+    }
+
+    // At 200 % a table that would not fit is drawn smaller, and a press still reaches the
+    // card under the pointer.
+    void aScaledTableMapsPressesToItsCards() {
+        auto record = usualSettings();
+        record.setDragAndDrop(engine::InputMode::CardSelect);
+        writeSettings(file("Vadi.ini"), record);
+        game::Environment scaled = environment(960, 520);
+        scaled.devicePixelRatio = 2;
+        MainWindow window(scaled);
+        QCOMPARE(window.model().table.state().DisplayClass, 3);
+        QCOMPARE(window.table()->zoom(), 0.75);
+        window.resize(960, 520);
+        window.show();
+        auto& state = window.model().table.mutableState();
+        state.Tableau[4][4] = cardnotation::card("2D");
+        window.table()->update();
+        const QPoint centre = window.table()->slotRect(4, 4).center() * 0.75;
+        QCOMPARE(seen(window, centre), pictureColour(cardnotation::card("2D") + 1));
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, centre);
+        QVERIFY(window.table()->pickShown());
+        QCOMPARE(state.SelectFrame.column, 4);
+        QCOMPARE(state.SelectFrame.row, 4);
+    }
+
+    // Scaled cards are smooth: an edge between black and white gains greys instead of
+    // doubled steps, and the picture fills the device pixels of its table units.
+    void cardsAreScaledSmoothlyToTheDevicePixels() {
+        std::vector<fixture::Picture> pictures = fixture::solidPictures(pictureColour);
+        fixture::Picture& edge = pictures[1];  // the face of card code 0
+        for (int y = 0; y < fixture::kHeight; ++y) {
+            for (int x = 0; x < fixture::kWidth; ++x) {
+                edge[static_cast<std::size_t>(y * fixture::kWidth + x)] = x < fixture::kWidth / 2 ? 0x000000 : 0xFFFFFF;
+            }
+        }
+        fixture::writeFile(file("edge.vxc").toStdString(), fixture::pcDirectSet(pictures));
+        game::CardPictures cards;
+        QVERIFY(cards.load(file("edge.vxc").toStdString()));
+        cards.setDeviceScale(2);
+        QImage canvas = cards.canvas(QSize(fixture::kWidth, fixture::kHeight));
+        QCOMPARE(canvas.size(), QSize(2 * fixture::kWidth, 2 * fixture::kHeight));
+        canvas.fill(Qt::red);
+        QPainter painter(&canvas);
+        cards.drawCell(painter, QPoint(0, 0), cardset::faceCell(0));
+        painter.end();
+        const int row = fixture::kHeight;
+        QCOMPARE(canvas.pixel(4, row) & 0xFFFFFF, 0x000000u);
+        QCOMPARE(canvas.pixel(canvas.width() - 5, row) & 0xFFFFFF, fixture::pcPrecision(0xFFFFFF));
+        int greys = 0;
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb pixel = canvas.pixel(x, row);
+            greys += qRed(pixel) > 0x10 && qRed(pixel) < 0xE8;
+        }
+        QVERIFY2(greys > 0, "the edge is doubled, not smoothed");
+        for (int y = 0; y < canvas.height(); y += 7) {
+            for (int x = 0; x < canvas.width(); x += 7) QVERIFY((canvas.pixel(x, y) & 0xFFFFFF) != 0xFF0000u);
+        }
+    }
+
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         current_.emplace(folder_->path().toStdString());
