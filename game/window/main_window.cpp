@@ -123,8 +123,7 @@ void MainWindow::chooseDisplayClass() {
     const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + kWindowFrameAllowance;
     const TableScale scale = ChooseTableScale(environment_.workArea.size(), environment_.devicePixelRatio, chrome);
     model_.table.setDisplayClass(scale.displayClass);
-    table_->setZoom(scale.zoom);
-    model_.pictures.setDeviceScale(scale.zoom * environment_.devicePixelRatio);
+    table_->setZoom(scale.zoom, environment_.devicePixelRatio);
     if (scale.displayClass == 3 && scale.zoom == 1.0) {
         // The frame of the window takes its share of the classic outer size.
         const QSize outer = classThreeWindowSize(environment_.logicalDotsPerInch);
@@ -200,6 +199,10 @@ void MainWindow::createMenus() {
     addCommand(colours, "Cardselect1", "&Cardselect", [this] { Cardselect1Click(); });
     Amigacolors1 = addCommand(
         options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
+    options->addSeparator();
+    FitTable1 = addCommand(
+        options, "FitTable1", "&Fit table to window", [this] { table_->setFitToWindow(!table_->fitsToWindow()); },
+        true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
@@ -245,6 +248,7 @@ void MainWindow::updateActions() {
     Timed1->setChecked(engine::timedChecked(s));
     Dragndrop1->setChecked(engine::dragAndDropInput(s));
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
+    FitTable1->setChecked(table_->fitsToWindow());
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
     for (QAction* klondikeOnly : {AutoFinish1, Highscorelist1, Level1, Score1, Dragndrop1}) {

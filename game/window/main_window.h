@@ -147,6 +147,7 @@ private:
     QAction* Timed1 = nullptr;
     QAction* Dragndrop1 = nullptr;
     QAction* Amigacolors1 = nullptr;
+    QAction* FitTable1 = nullptr;
     QAction* Musicon1 = nullptr;
     QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;

@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
 #include "game/engine/quatro.h"
+#include "game/window/table_scale.h"
 
 namespace game {
 namespace {
@@ -44,19 +46,54 @@ TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
     model_.table.showOn(*this);
 }
 
-void TableView::setZoom(double zoom) {
+void TableView::setZoom(double zoom, double devicePixelRatio) {
+    startZoom_ = zoom;
+    devicePixelRatio_ = devicePixelRatio;
     zoom_ = zoom;
+    model_.pictures.setDeviceScale(zoom_ * devicePixelRatio_);
     update();
 }
 
+void TableView::applyZoom(double zoom, double left) {
+    if (zoom == zoom_ && left == left_) return;
+    if (zoom != zoom_) model_.pictures.setDeviceScale(zoom * devicePixelRatio_);
+    zoom_ = zoom;
+    left_ = left;
+    update();
+}
+
+void TableView::setFitToWindow(bool fit) {
+    fitToWindow_ = fit;
+    if (!fit) {
+        applyZoom(startZoom_, 0);
+        return;
+    }
+    // The table keeps a margin as wide as its own left one, and stands in the middle.
+    const engine::GameState& state = model_.table.state();
+    const QSize table = TableSizeOfClass(state.DisplayClass) + QSize(state.TableLeft, state.TableTop);
+    const double zoom =
+        std::max(startZoom_, std::min(double(width()) / table.width(), double(height()) / table.height()));
+    applyZoom(zoom, std::max(0.0, std::floor((width() - table.width() * zoom) / 2)));
+}
+
+void TableView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fitToWindow_) setFitToWindow(true);
+}
+
+bool TableView::drawnOneToOne() const {
+    return zoom_ == 1.0 && left_ == 0;
+}
+
 QRect TableView::shown(const QRect& table) const {
-    if (zoom_ == 1.0) return table;
-    return QRectF(table.x() * zoom_, table.y() * zoom_, table.width() * zoom_, table.height() * zoom_).toAlignedRect();
+    if (drawnOneToOne()) return table;
+    return QRectF(left_ + table.x() * zoom_, table.y() * zoom_, table.width() * zoom_, table.height() * zoom_)
+        .toAlignedRect();
 }
 
 QPoint TableView::tableAt(const QPointF& widgetPoint) const {
-    if (zoom_ == 1.0) return widgetPoint.toPoint();
-    return QPoint(static_cast<int>(std::floor(widgetPoint.x() / zoom_)),
+    if (drawnOneToOne()) return widgetPoint.toPoint();
+    return QPoint(static_cast<int>(std::floor((widgetPoint.x() - left_) / zoom_)),
                   static_cast<int>(std::floor(widgetPoint.y() / zoom_)));
 }
 
@@ -101,9 +138,10 @@ void TableView::setTableColour(std::uint32_t packed) {
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRect dirty = event->rect();
-    if (zoom_ != 1.0) {
+    if (!drawnOneToOne()) {
+        painter.translate(left_, 0);
         painter.scale(zoom_, zoom_);
-        dirty = QRectF(dirty.x() / zoom_, dirty.y() / zoom_, dirty.width() / zoom_, dirty.height() / zoom_)
+        dirty = QRectF((dirty.x() - left_) / zoom_, dirty.y() / zoom_, dirty.width() / zoom_, dirty.height() / zoom_)
                     .toAlignedRect()
                     .adjusted(-1, -1, 1, 1);
     }

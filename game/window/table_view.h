@@ -17,9 +17,14 @@ public:
     TableView(TableModel& model, CardSound& sound, QWidget* parent = nullptr);
 
     QRect slotRect(int column, int row) const;
-    // The widget's pixels per table unit; 1 unless the table is drawn smaller or larger.
-    void setZoom(double zoom);
+    // The widget's pixels per table unit chosen at start-up, 1 unless the table is drawn
+    // smaller or larger, and the screen's device pixels per widget pixel.
+    void setZoom(double zoom, double devicePixelRatio);
     double zoom() const { return zoom_; }
+    // Options > Fit table to window: the table grows with the widget, keeping its
+    // proportions; it never shrinks below the start-up zoom.
+    void setFitToWindow(bool fit);
+    bool fitsToWindow() const { return fitToWindow_; }
     bool pickShown() const { return pickFrame_.has_value(); }
     bool dragging() const { return dragImageShown_; }
     void setTableColour(std::uint32_t packed);
@@ -40,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintSlots(QPainter& painter, const QRect& dirty);
@@ -54,10 +60,17 @@ private:
     QRect shown(const QRect& table) const;
     QPoint tableAt(const QPointF& widgetPoint) const;
     void updateTable(const QRect& table);
+    void applyZoom(double zoom, double left);
+    bool drawnOneToOne() const;
 
     TableModel& model_;
     CardSound& sound_;
     double zoom_ = 1.0;
+    // Widget pixels left of the table when it is fitted to the widget.
+    double left_ = 0;
+    double startZoom_ = 1.0;
+    double devicePixelRatio_ = 1.0;
+    bool fitToWindow_ = false;
     // The frame of the pick while it is pending.
     std::optional<QRect> pickFrame_;
     // The dragged cards as one picture, drawn over the table where the pointer last was

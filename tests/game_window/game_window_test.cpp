@@ -169,6 +169,37 @@ private slots:
         QCOMPARE(state.SelectFrame.row, 4);
     }
 
+    // The added option grows the table with the window and maps presses with it; turned
+    // off, the table is drawn as before.
+    void fitTableToWindowGrowsTheTableAndTurnsBack() {
+        auto record = usualSettings();
+        record.setDragAndDrop(engine::InputMode::CardSelect);
+        writeSettings(file("Vadi.ini"), record);
+        MainWindow window(environment(1600, 1200));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.action("FitTable1")->isChecked());
+        window.action("FitTable1")->trigger();
+        QVERIFY(window.action("FitTable1")->isChecked());
+        window.resize(1400, 1150);
+        QCoreApplication::processEvents();
+        const double zoom = window.table()->zoom();
+        QVERIFY2(zoom > 1.5, qPrintable(QString::number(zoom)));
+        auto& state = window.model().table.mutableState();
+        state.Tableau[4][4] = cardnotation::card("2D");
+        window.table()->update();
+        const double left = (window.table()->width() - (game::TableSizeOfClass(3).width() + 5) * zoom) / 2;
+        const QPoint centre =
+            (QPointF(window.table()->slotRect(4, 4).center()) * zoom + QPointF(std::floor(left), 0)).toPoint();
+        QCOMPARE(seen(window, centre), pictureColour(cardnotation::card("2D") + 1));
+        QTest::mouseClick(window.table(), Qt::LeftButton, {}, centre);
+        QCOMPARE(state.SelectFrame.column, 4);
+        QCOMPARE(state.SelectFrame.row, 4);
+        window.action("FitTable1")->trigger();
+        QCOMPARE(window.table()->zoom(), 1.0);
+        QCOMPARE(seen(window, slotCentre(window, 4, 4)), pictureColour(cardnotation::card("2D") + 1));
+    }
+
     // Scaled cards are smooth: an edge between black and white gains greys instead of
     // doubled steps, and the picture fills the device pixels of its table units.
     void cardsAreScaledSmoothlyToTheDevicePixels() {
