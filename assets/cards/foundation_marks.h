@@ -1,11 +1,10 @@
 #pragma once
-// The pictures an empty foundation shows: a soft green field with a faded suit.
+// The picture an empty foundation shows: a soft green field with a faded capital A. Any Ace
+// may start any foundation, so all four show the same mark and none names a suit.
 #include <QPainter>
-
-#include "cardset/card_identity.h"
 
 namespace harrow {
 
-void drawFoundationMark(QPainter& painter, cardset::Suit suit);
+void drawFoundationMark(QPainter& painter);
 
 }  // namespace harrow

@@ -29,7 +29,7 @@ QImage drawHarrowPicture(int k) {
     else if (cardset::isPcFacePicture(k))
         drawFace(painter, cardset::cardCodeOfPcPicture(k));
     else
-        drawFoundationMark(painter, cardset::kSuits[k - cardset::kPcFirstFoundationMarkPicture]);
+        drawFoundationMark(painter);
     painter.end();
     return picture;
 }

@@ -12,6 +12,9 @@ namespace converter {
 namespace {
 
 constexpr const char* kYearAndVersion = "2026  v" VADI_VERSION;
+constexpr int kLeftBlock = 176;
+constexpr int kRightBlock = 336;
+constexpr int kRows[] = {16, 32, 48, 64, 80};
 
 // The folder link is resolved when clicked: the folder that is current then is where
 // Create writes "cardset.vxc".
@@ -37,23 +40,23 @@ AboutWindow::AboutWindow(const QString& helpPath, QWidget* parent) : QDialog(par
     platform::addAboutPicture(panel, "Image1", "logo.jpg", QRect(2, 2, 168, 132));
 
     const QString help = QUrl::fromLocalFile(helpPath).toString();
-    platform::addAboutText(panel, nullptr, "BMP2VXC95", 176, 16);
-    platform::addAboutText(panel, nullptr, "Card-set converter", 176, 32);
-    platform::addAboutText(panel, nullptr, "for the Vadi95 game", 176, 48);
-    platform::addAboutText(panel, nullptr, "BMP series to VXC", 176, 64);
-    platform::addAboutLink(panel, nullptr, "help page", help, 176, 80, false);
-    platform::addAboutText(panel, nullptr, "Vadi95 project", 336, 16);
-    platform::addAboutText(panel, nullptr, "Klondike, Quatro", 336, 32);
-    platform::addAboutText(panel, nullptr, "and card sets", 336, 48);
-    platform::addAboutText(panel, nullptr, "free software", 336, 64);
-    platform::addAboutLink(panel, nullptr, "card-set folder", kCardSetFolderLink, 336, 80, false);
-    platform::addAboutLink(panel, nullptr, "How to make a card set", help, 230, 104, true);
-    platform::addAboutLink(panel, nullptr, "Card sets here", kCardSetFolderLink, 302, 120, true);
+    platform::addAboutText(panel, "Label1", "BMP2VXC95", kLeftBlock, kRows[0]);
+    platform::addAboutText(panel, "Label2", "Card-set converter", kLeftBlock, kRows[1]);
+    platform::addAboutText(panel, "Label3", "for the Vadi95 game", kLeftBlock, kRows[2]);
+    platform::addAboutText(panel, "Label4", "BMP series to VXC", kLeftBlock, kRows[3]);
+    platform::addAboutLink(panel, "Label5", "help page", help, kLeftBlock, kRows[4], false);
+    platform::addAboutText(panel, "Label6", "Vadi95 project", kRightBlock, kRows[0]);
+    platform::addAboutText(panel, "Label7", "Klondike, Quatro", kRightBlock, kRows[1]);
+    platform::addAboutText(panel, "Label8", "and card sets", kRightBlock, kRows[2]);
+    platform::addAboutText(panel, "Label9", "free software", kRightBlock, kRows[3]);
+    platform::addAboutLink(panel, "Label10", "card-set folder", kCardSetFolderLink, kRightBlock, kRows[4], false);
+    platform::addAboutLink(panel, "Label11", "How to make a card set", help, 230, 104, true);
+    platform::addAboutLink(panel, "Label13", "Card sets here", kCardSetFolderLink, 302, 120, true);
 
     for (QLabel* item : panel->findChildren<QLabel*>()) connect(item, &QLabel::linkActivated, &openLink);
 
     platform::addAboutVersionLine(this, kYearAndVersion, 368, 158);
-    platform::addAboutOkButton(this, "OK", QRect(188, 144, 75, 25));
+    platform::addAboutOkButton(this, QRect(188, 144, 75, 25));
 }
 
 }  // namespace converter

@@ -60,7 +60,7 @@ About::About(const QString& helpPagePath, const QString& startFolder, QWidget* p
     Image2->installEventFilter(this);
 
     platform::addAboutVersionLine(this, "2026  v" VADI_VERSION, 408, 158);
-    platform::addAboutOkButton(this, "Ok", QRect(220, 147, 75, 25))->setDefault(true);
+    platform::addAboutOkButton(this, QRect(220, 147, 75, 25));
 }
 
 QLabel* About::link(QWidget* parent, const char* name, const QString& caption, const QUrl& target, int x, int y,

@@ -225,9 +225,15 @@ void MainWindow::createStatusBar() {
     statusBar()->setSizeGripEnabled(false);
     for (const Panel& panel : kPanels) {
         auto* label = new QLabel(panel.text, this);
-        label->setFixedWidth(panel.width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(label, &panel == &kPanels[std::size(kPanels) - 1] ? 1 : 0);
+        // The last panel, the song's name, reaches to the end of the bar, so a long name shows whole.
+        const bool last = &panel == &kPanels[std::size(kPanels) - 1];
+        if (last) {
+            label->setMinimumWidth(panel.width);
+        } else {
+            label->setFixedWidth(panel.width);
+        }
+        statusBar()->addWidget(label, last ? 1 : 0);
         panels_.push_back(label);
     }
 }

@@ -59,10 +59,11 @@ QLabel* addAboutVersionLine(QDialog* box, const QString& caption, int x, int y) 
     return label;
 }
 
-QPushButton* addAboutOkButton(QDialog* box, const QString& caption, const QRect& geometry) {
-    auto* ok = new QPushButton(caption, box);
+QPushButton* addAboutOkButton(QDialog* box, const QRect& geometry) {
+    auto* ok = new QPushButton("Ok", box);
     ok->setObjectName("BitBtn1");
     ok->setGeometry(geometry);
+    ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
     return ok;
 }

@@ -21,7 +21,7 @@ QLabel* addAboutText(QWidget* parent, const char* name, const QString& caption, 
 QLabel* addAboutLink(QWidget* parent, const char* name, const QString& caption, const QString& target, int x, int y,
                      bool bold);
 QLabel* addAboutVersionLine(QDialog* box, const QString& caption, int x, int y);
-// Named "BitBtn1"; a click accepts the box.
-QPushButton* addAboutOkButton(QDialog* box, const QString& caption, const QRect& geometry);
+// Named "BitBtn1" and captioned "Ok" in every box; the default button, a click accepts the box.
+QPushButton* addAboutOkButton(QDialog* box, const QRect& geometry);
 
 }  // namespace platform

@@ -181,13 +181,19 @@ TEST_F(HarrowSet, BackDiffersFromEveryFace) {
     }
 }
 
-TEST_F(HarrowSet, FoundationMarksDifferFromEachOther) {
-    for (int a = 0; a < 4; ++a)
-        for (int b = a + 1; b < 4; ++b) {
-            SCOPED_TRACE(testing::Message() << "marks " << a << " and " << b);
-            EXPECT_GT(differingPixels(cardset::kFirstFoundationMarkCell + a, cardset::kFirstFoundationMarkCell + b),
-                      200);
-        }
+// Any Ace may start any foundation, so the four marks are one picture that names no suit;
+// it is still a mark, not an empty field: something is drawn in its middle.
+TEST_F(HarrowSet, FoundationMarksAreOneMarkForAnyAce) {
+    const int first = cardset::kFirstFoundationMarkCell;
+    for (int mark = 1; mark < 4; ++mark) {
+        SCOPED_TRACE(testing::Message() << "mark " << mark);
+        EXPECT_EQ(differingPixels(first, first + mark), 0);
+    }
+    const std::uint32_t field = pixel(first, 14, 64);
+    int drawn = 0;
+    for (int y = 40; y < 90; ++y)
+        for (int x = 24; x < 64; ++x) drawn += pixel(first, x, y) != field;
+    EXPECT_GT(drawn, 400);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include "platform/message.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/shown_messages.h"
+#include "tests/support/text_fit.h"
 
 using game::MusicControl;
 
@@ -286,6 +290,30 @@ private slots:
         QCOMPARE(music.settings.MusicState(), engine::MusicState{state});
         QVERIFY(recorder.messages().empty());
         if (kind == 2) QVERIFY(QFileInfo(file("Playlist.ini")).isDir());
+    }
+
+    // The song panel is 50 pixels wide, but as the last panel of the bar it reaches to the
+    // bar's end, so a long name shows whole, right after "Now playing :".
+    void aLongSongNameShowsWholeAfterNowPlaying() {
+        const QString name = "Another evening tune";
+        writeText("Playlist.ini", (song(name + ".mid") + "\r\n").toUtf8());
+        platform::MessageRecorder recorder;
+        game::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(0, &window, [&] { window.playlistEditor().BitBtn6Click(); });
+        window.Midiplaylist1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.music().songLoading(), 10000);
+        QCOMPARE(window.model().settings.MusicState(), engine::MusicState::Midi);
+        QCOMPARE(window.panelText(5), name);
+
+        QList<QLabel*> panels = window.statusBar()->findChildren<QLabel*>();
+        std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QCOMPARE(panels.size(), 6);
+        QCOMPARE(panels[4]->text(), QString("Now playing :"));
+        QCOMPARE(panels[5]->text(), name);
+        QVERIFY(panels[5]->width() >= 50);
+        QCOMPARE(fixture::textsNotShownWhole(*window.statusBar()).join("; "), QString());
     }
 
     void theMusicMenuHoldsItsFiveCommandsInOrder() {

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "converter/window/about_window.h"
 #include "game/window/about_box.h"
 #include "side_screens_tests.h"
+#include "tests/support/text_fit.h"
+#include "viewer/window/about_window.h"
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -136,6 +139,25 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{target});
         box.close();
+    }
+
+    void everyAboutBoxShowsItsTextsWholeAndAnOkButton_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("game") << "vadi95";
+        QTest::newRow("converter") << "bmp2vxc95";
+        QTest::newRow("viewer") << "showvxc";
+    }
+    void everyAboutBoxShowsItsTextsWholeAndAnOkButton() {
+        QFETCH(QString, program);
+        std::unique_ptr<QDialog> box;
+        if (program == "vadi95") box = std::make_unique<game::About>("/games/vadi/vadi.html", "/games/vadi");
+        if (program == "bmp2vxc95") box = std::make_unique<converter::AboutWindow>("/games/vadi/bmp2vxc.html");
+        if (program == "showvxc") box = std::make_unique<viewer::About>("/games/vadi");
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(fixture::textsNotShownWhole(*box).join("; "), QString());
+        QCOMPARE(box->findChild<QPushButton*>("BitBtn1")->text(), QString("Ok"));
+        box->close();
     }
 
     void converterAboutShowsTheEmbeddedLogo() {

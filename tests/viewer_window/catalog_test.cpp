@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "platform/save_fault.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
+#include "tests/support/text_fit.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/save_path_choice.h"
 #include "viewer_window_tests.h"
@@ -157,6 +159,56 @@ private slots:
         QCOMPARE(field(k, "CardSetLength")->text(), QString::number(3 * 16 + 60 * 8580));
         QCOMPARE(preview(k).size(), QSize(88, 130));
         QCOMPARE(preview(k).pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);  // the first face, picture 3
+        k.hide();
+    }
+
+    // The widest facts a set can show: 255 pictures, the longest lengths an Amiga header
+    // holds, and a direct-colour PC set's 65536 colours. Every caption and fact shows whole
+    // and clear of its neighbours, the captions where they always were, the fields one
+    // column that keeps its right edge.
+    void everyCaptionAndFactShowsWholeBesideItsField() {
+        QTemporaryDir wide;
+        fixture::Bytes amiga = amigaSet(8, false, 60);
+        const std::uint8_t longest[] = {0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF};
+        std::copy(std::begin(longest), std::end(longest), amiga.begin() + 4);  // card-set and card lengths
+        amiga[21] = 255;
+        fixture::writeFile(wide.filePath("amiga.vxc").toStdString(), amiga);
+        fixture::writeFile(wide.filePath("pc.vxc").toStdString(), fixture::pcDirectSet(fixture::testPictures(57)));
+        current_.emplace(wide.path().toStdString());
+        KaartSets k(nullptr, chooser());
+        k.ListCardSets("");
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+
+        select(k, "amiga.vxc");
+        QCOMPARE(field(k, "NrCards")->text(), QString("255"));
+        QCOMPARE(field(k, "CardLength")->text(), QString("65535"));
+        QCOMPARE(field(k, "CardSetLength")->text(), QString("16777215"));
+        QVERIFY(widget(k, "Strip")->isVisible());
+        QCOMPARE(fixture::textsNotShownWhole(k).join("; "), QString());
+        select(k, "pc.vxc");
+        QCOMPARE(field(k, "NrColors")->text(), QString("65536"));
+        QCOMPARE(fixture::textsNotShownWhole(k).join("; "), QString());
+
+        const struct {
+            const char* label;
+            int labelTop;
+            const char* field;
+            int fieldTop;
+        } rows[] = {{"Label1", 32, "NrCards", 24},
+                    {"Label2", 56, "NrColors", 48},
+                    {"Label3", 80, "TypeSet", 72},
+                    {"CardLengthLab", 104, "CardLength", 96},
+                    {"CardSetLengthLab", 128, "CardSetLength", 120}};
+        for (const auto& row : rows) {
+            QCOMPARE(widget(k, row.label)->pos(), QPoint(8, row.labelTop));
+            const QRect box = field(k, row.field)->geometry();
+            QCOMPARE(box.top(), row.fieldTop);
+            QCOMPARE(box.height(), 21);
+            QCOMPARE(box.x() + box.width(), 104 + 97);
+            QCOMPARE(box.x(), field(k, "NrCards")->x());
+            QVERIFY(box.x() >= 104);
+        }
         k.hide();
     }
 

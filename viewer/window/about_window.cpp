@@ -56,7 +56,7 @@ About::About(const QString& startFolder, QWidget* parent)
     }
 
     platform::addAboutVersionLine(this, kYearAndVersion, 368, 158);
-    platform::addAboutOkButton(this, "Ok", QRect(188, 144, 75, 25))->setDefault(true);
+    platform::addAboutOkButton(this, QRect(188, 144, 75, 25));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

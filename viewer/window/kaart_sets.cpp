@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "cardset/cardset.h"
 #include "cardsetdialog/card_preview.h"
@@ -29,20 +31,34 @@ namespace {
 // The bytes of an entry's name, beside the text the list shows.
 constexpr int kLocalNameRole = Qt::UserRole;
 
-QLineEdit* field(QWidget* parent, const char* name, int top) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setGeometry(104, top, 97, 21);
-    return edit;
-}
+constexpr int kLabelLeft = 8;
+constexpr int kFieldLeft = 104;
+constexpr int kFieldRight = 201;
+constexpr int kFieldHeight = 21;
+constexpr int kCaptionGap = 6;
 
 QLabel* fieldLabel(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->move(8, top);
+    label->move(kLabelLeft, top);
     label->adjustSize();
     return label;
+}
+
+// The fields keep their right edge and give up width on the left only as far as the
+// widest caption needs, so that no caption runs under its field.
+int fieldLeftClearOf(std::initializer_list<const QLabel*> captions) {
+    int left = kFieldLeft;
+    for (const QLabel* caption : captions) left = std::max(left, caption->geometry().right() + 1 + kCaptionGap);
+    return left;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, int left, int top) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setGeometry(left, top, kFieldRight - left, kFieldHeight);
+    return edit;
 }
 
 void showStripRefusal(StripRefusal refusal) {
@@ -81,16 +97,17 @@ void KaartSets::createInformation() {
     auto* group = new QGroupBox("Cardset Information", this);
     group->setObjectName("GroupBox2");
     group->setGeometry(200, 0, 217, 185);
-    fieldLabel(group, "Label1", "Number of cards", 32);
-    nrCards_ = field(group, "NrCards", 24);
-    fieldLabel(group, "Label2", "Number of colours", 56);
-    nrColors_ = field(group, "NrColors", 48);
-    fieldLabel(group, "Label3", "Type Cardset", 80);
-    typeSet_ = field(group, "TypeSet", 72);
+    const QLabel* cardsLab = fieldLabel(group, "Label1", "Number of cards", 32);
+    const QLabel* coloursLab = fieldLabel(group, "Label2", "Number of colours", 56);
+    const QLabel* typeLab = fieldLabel(group, "Label3", "Type Cardset", 80);
     cardLengthLab_ = fieldLabel(group, "CardLengthLab", "Cardlength", 104);
-    cardLength_ = field(group, "CardLength", 96);
     cardSetLengthLab_ = fieldLabel(group, "CardSetLengthLab", "Cardsetlength", 128);
-    cardSetLength_ = field(group, "CardSetLength", 120);
+    const int left = fieldLeftClearOf({cardsLab, coloursLab, typeLab, cardLengthLab_, cardSetLengthLab_});
+    nrCards_ = field(group, "NrCards", left, 24);
+    nrColors_ = field(group, "NrColors", left, 48);
+    typeSet_ = field(group, "TypeSet", left, 72);
+    cardLength_ = field(group, "CardLength", left, 96);
+    cardSetLength_ = field(group, "CardSetLength", left, 120);
 
     strip_ = new QPushButton("&Strip prefs", group);
     strip_->setObjectName("Strip");
