@@ -3,13 +3,15 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 #include <utility>
 
-#include "platform/qt/shown_text.h"
+#include "platform/data_folders.h"
 #include "platform/find_file.h"
+#include "platform/qt/shown_text.h"
 
 namespace cardsetdialog {
 namespace {
@@ -63,6 +65,13 @@ QStringList driveRoots() {
     roots.removeDuplicates();
     roots.sort();
     return roots;
+}
+
+std::optional<std::string> playerDataFolder() {
+    const auto folder = platform::playerDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    std::error_code error;
+    if (!folder || !fs::is_directory(*folder, error)) return std::nullopt;
+    return folder->string();
 }
 
 QString driveOf(const std::string& folder) {

@@ -3,6 +3,7 @@
 // Folders and files are given as their bytes (see platform/qt/shown_text.h).
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace cardsetdialog {
 
 // The root paths of the mounted volumes, sorted.
 QStringList driveRoots();
+
+// The player's own data folder, where the installed game keeps its card sets, when it is
+// there. It lies below a hidden folder, which the folder list does not show.
+std::optional<std::string> playerDataFolder();
 
 // The root path of the volume that holds `folder`.
 QString driveOf(const std::string& folder);

@@ -1,5 +1,6 @@
 #include "cardsetdialog/open_bestand.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -79,7 +80,7 @@ void OpenBestand::createLists() {
     drives_ = new QComboBox(this);
     drives_->setObjectName("DriveComboBox1");
     drives_->setGeometry(0, 8, 145, 19);
-    connect(drives_, &QComboBox::textActivated, this, [this](const QString& root) { DriveComboBox1Change(root); });
+    connect(drives_, &QComboBox::textActivated, this, [this](const QString& shown) { DriveComboBox1Change(shown); });
 
     folders_ = new QTreeWidget(this);
     folders_->setObjectName("DirectoryListBox1");
@@ -152,8 +153,11 @@ void OpenBestand::BitBtn1Click() {
     accept();
 }
 
-void OpenBestand::DriveComboBox1Change(const QString& root) {
-    if (!openFolder(QFile::encodeName(root).toStdString())) fillDrives();
+void OpenBestand::DriveComboBox1Change(const QString& shown) {
+    const int index = drives_->findText(shown);
+    const QByteArray folder =
+        index >= 0 ? drives_->itemData(index, kLocalPathRole).toByteArray() : QFile::encodeName(shown);
+    if (!openFolder(folder.toStdString())) fillDrives();
 }
 
 void OpenBestand::DirectoryListBox1DblClick(QTreeWidgetItem* item) {
@@ -184,10 +188,17 @@ bool OpenBestand::openFolder(const std::string& path) {
 void OpenBestand::fillDrives() {
     const QSignalBlocker quiet(drives_);
     drives_->clear();
-    drives_->addItems(driveRoots());
+    for (const QString& root : driveRoots()) drives_->addItem(root, QFile::encodeName(root));
     const QString drive = driveOf(folder_);
-    if (drives_->findText(drive) < 0) drives_->addItem(drive);
+    if (drives_->findText(drive) < 0) drives_->addItem(drive, QFile::encodeName(drive));
+    // Offered beside the drives: the installed game's card sets lie there, out of the
+    // folder list's sight.
+    if (const auto player = playerDataFolder()) {
+        drives_->addItem(platform::shownText(*player), QByteArray::fromStdString(*player));
+    }
     drives_->setCurrentText(drive);
+    // Wide enough for the longest entry, which a folder's path can be.
+    drives_->view()->setMinimumWidth(drives_->view()->sizeHintForColumn(0));
 }
 
 void OpenBestand::fillFolders() {

@@ -48,7 +48,8 @@ private:
     void createLists();
     void createPreview(bool stretched);
     void createButtons(bool standardCaptions);
-    void DriveComboBox1Change(const QString& root);
+    // A drive's root or the player's data folder, by what the list shows of it.
+    void DriveComboBox1Change(const QString& shown);
     void DirectoryListBox1DblClick(QTreeWidgetItem* item);
     // Makes `path` the current folder and lists it; false, with nothing changed, when the
     // folder cannot be entered.

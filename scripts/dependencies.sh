@@ -7,7 +7,7 @@ vadi_packages=(
   timgm6mb-soundfont lame
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick faketime x11-utils
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file shared-mime-info libglib2.0-bin man-db
 )
 
 vadi_install_dependencies() {

@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFolderName = "vadi95";
-constexpr const char* kFirstSettings = "Vadi.ini";
-
 bool copyIfMissing(const fs::path& from, const fs::path& toFolder) {
     const std::string name = from.filename().string();
     if (platform::findFileIgnoringCase(toFolder.string(), name)) return true;
@@ -70,19 +67,6 @@ bool writeFirstPlaylist(const fs::path& installed, const fs::path& player) {
 }
 
 }  // namespace
-
-std::optional<fs::path> installedDataFolder(const fs::path& programFolder, const fs::path& relativeDataFolder) {
-    const fs::path folder = (programFolder / relativeDataFolder).lexically_normal();
-    std::error_code error;
-    if (!fs::is_regular_file(folder / kFirstSettings, error)) return std::nullopt;
-    return folder;
-}
-
-std::optional<fs::path> playerDataFolder(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / kFolderName;
-    if (home && *home) return fs::path(home) / ".local" / "share" / kFolderName;
-    return std::nullopt;
-}
 
 bool fillPlayerFolder(const fs::path& installed, const fs::path& player) {
     return copyMissingFiles(installed, player) && writeFirstPlaylist(installed, player);

@@ -9,15 +9,6 @@
 
 namespace game {
 
-// The installed data folder, `relativeDataFolder` from the program's folder (for example
-// "../share/vadi95"); none when it holds no first settings, as in a build tree.
-std::optional<std::filesystem::path> installedDataFolder(const std::filesystem::path& programFolder,
-                                                         const std::filesystem::path& relativeDataFolder);
-
-// $XDG_DATA_HOME/vadi95, or ~/.local/share/vadi95 when that is unset, empty or relative;
-// none without either.
-std::optional<std::filesystem::path> playerDataFolder(const char* xdgDataHome, const char* home);
-
 // Makes the player's folder and copies into it every installed file the player has no file
 // of yet, matching names without regard to case, and, when the player has no playlist, one
 // naming the copies of the installed songs. A file the player already has is never touched.

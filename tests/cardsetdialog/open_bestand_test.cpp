@@ -143,6 +143,8 @@ private slots:
         for (const char* name : {"A.VXC", "b.vexa", "c.Vxc", "notes.txt", "set.vxc.bak"}) {
             writeFile(folder_ + "/" + name, "not a card set");
         }
+        // No player's data folder unless a test makes one: the tester's own stays out.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath("data")));
     }
     // QTemporaryDir cannot see these names to remove them.
     void cleanupTestCase() {
@@ -233,6 +235,35 @@ private slots:
         QVERIFY(sameFolder(QDir::currentPath(), drive));
         QCOMPARE(bytes(dialog.folder()), localPath(QDir::cleanPath(drive)));
         QCOMPARE(folderPaths(folders(dialog)).contains(folder_), false);
+    }
+
+    // The player's data folder lies below a hidden folder the folder list does not show; the
+    // drive list offers it while it is there.
+    void theDriveListOffersThePlayersDataFolder() {
+        const QString player = root_.filePath("data/vadi95");
+        const auto offered = [this](OpenBestand& dialog, const QString& folder) {
+            return drives(dialog)->findData(localPath(folder)) >= 0;
+        };
+        OpenBestand before;
+        QVERIFY(!offered(before, player));
+
+        QVERIFY(QDir().mkpath(player));
+        fixture::writeFile((player + "/mine.vxc").toStdString(), fixture::pcDirectSet(pictures_));
+        OpenBestand dialog;
+        QCOMPARE(drives(dialog)->currentText(), QStorageInfo(folder_).rootPath());
+        QVERIFY(offered(dialog, player));
+        emit drives(dialog)->textActivated(drives(dialog)->itemText(drives(dialog)->findData(localPath(player))));
+        QVERIFY(sameFolder(QDir::currentPath(), player));
+        QCOMPARE(bytes(dialog.folder()), localPath(player));
+        QCOMPARE(texts(files(dialog)), QStringList({"mine.vxc"}));
+        // Offered again after the choice, and the drives are still roots.
+        QVERIFY(offered(dialog, player));
+        QCOMPARE(drives(dialog)->currentText(), QStorageInfo(player).rootPath());
+
+        QVERIFY(QDir(root_.filePath("data")).removeRecursively());
+        QVERIFY(QDir::setCurrent(folder_));
+        OpenBestand after;
+        QVERIFY(!offered(after, player));
     }
 
     void acceptingGivesTheFilesFullPath_data() {

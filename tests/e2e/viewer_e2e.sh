@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The converter and the viewer under a real X server, as an artist uses them from the data
 # folder: the converter makes a new card set in a folder whose name has a blank, its View
-# starts showvxc on it, and the viewer must show the set's pictures and end on Escape.
+# starts showvxc on it, and the viewer must show the set's pictures and end on Escape, also
+# after a menu was opened and closed.
 # Usage: viewer_e2e.sh BUILD-DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -65,7 +66,17 @@ timeout 10 xdotool search --sync --onlyvisible --name "^Sorry$" >/dev/null ||
 xdotool key Return
 sleep 0.5
 pgrep -f "$work/data/showvxc" >/dev/null || { echo "the viewer did not run from the data folder" >&2; exit 1; }
-xdotool windowfocus --sync "$viewer" key Escape
+# A menu opened with the mouse and closed with Escape leaves the menu bar holding the keys
+# until a second Escape; after that, Escape is the viewer's again.
+xdotool windowfocus --sync "$viewer"
+xdotool mousemove --window "$viewer" 20 10 click 1
+sleep 0.5
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+pgrep -f "$work/data/showvxc" >/dev/null || { echo "Escape in the menu ended the viewer" >&2; exit 1; }
+xdotool key Escape
 for _ in $(seq 50); do pgrep -f "$work/data/showvxc" >/dev/null || break; sleep 0.1; done
 pgrep -f "$work/data/showvxc" >/dev/null && { echo "Escape did not end the viewer" >&2; exit 1; }
 echo "1 passed, 0 failed"

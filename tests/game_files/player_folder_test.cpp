@@ -46,35 +46,6 @@ protected:
     }
 };
 
-TEST_F(PlayerFolderTest, InstalledDataIsFoundBesideTheProgramOnlyWhenItHoldsTheFirstSettings) {
-    EXPECT_EQ(game::installedDataFolder(prefix_ / "bin", "../share/vadi95"), installed_);
-    // A build tree: the program's folder has no data installed beside it.
-    EXPECT_EQ(game::installedDataFolder(prefix_ / "share", "../share/nothing"), std::nullopt);
-    fs::remove(installed_ / "Vadi.ini");
-    EXPECT_EQ(game::installedDataFolder(prefix_ / "bin", "../share/vadi95"), std::nullopt);
-}
-
-TEST(PlayerDataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
-    struct Case {
-        const char* xdgDataHome;
-        const char* home;
-        std::optional<fs::path> expected;
-    };
-    const Case cases[] = {
-        {"/data/alice", "/home/alice", fs::path("/data/alice/vadi95")},
-        {nullptr, "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
-        {"", "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
-        {"relative/data", "/home/alice", fs::path("/home/alice/.local/share/vadi95")},
-        {"/data/alice", nullptr, fs::path("/data/alice/vadi95")},
-        {nullptr, nullptr, std::nullopt},
-        {nullptr, "", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(game::playerDataFolder(c.xdgDataHome, c.home), c.expected)
-            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
-    }
-}
-
 TEST_F(PlayerFolderTest, FirstStartCopiesEveryInstalledFileWithSubfolders) {
     ASSERT_TRUE(game::fillPlayerFolder(installed_, player_));
     EXPECT_EQ(readText(player_ / "Vadi.ini"), "first settings");

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -206,6 +207,33 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // Keys go where the keyboard is, as a player's keys do. A menu closed with Escape leaves
+    // the menu bar in charge of the keyboard until a second Escape; then the keys must reach
+    // the window again.
+    void escapeEndsTheViewerAfterAMenuWasClosed() {
+        const platform::MessageRecorder messages;
+        ViewerWindow window({(folder_ + "/a.vxc").toStdString()}, kWorkArea);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* const keyboard = nullptr;
+        const auto* files = window.findChild<QMenu*>("Files1");
+        QTest::keyClick(keyboard, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(files->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QTRY_VERIFY(!files->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+
+        // The window has the keys back: Page Down steps, and a letter opens no menu.
+        QTest::keyClick(keyboard, Qt::Key_PageDown);
+        QCOMPARE(window.CurrentIndex(), 1);
+        QTest::keyClick(keyboard, Qt::Key_F);
+        QVERIFY(!files->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(fixture::shownMessages(messages).isEmpty());
     }
 
     void theStripFitsTheWorkArea_data() {

@@ -46,6 +46,11 @@ ViewerWindow::ViewerWindow(const std::vector<std::string>& arguments, int workAr
     Image1_ = new StripView;
     scroller->setWidget(Image1_);
     setCentralWidget(scroller);
+    // The window itself holds the keyboard focus: a menu bar that takes the keys while a
+    // menu is worked with the keyboard gives them back to the focus it found, and with none
+    // it would keep them, eating every later Escape.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     createMenus();
     FormCreate(arguments);
 }
