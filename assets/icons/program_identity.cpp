@@ -21,7 +21,7 @@ constexpr Identity kIdentities[] = {
 void identifyProgram(Program program) {
     const Identity& identity = kIdentities[static_cast<int>(program)];
     QIcon icon;
-    for (int size : {48, 128, 256}) icon.addFile(QString(":/icons/%1-%2.png").arg(identity.iconName).arg(size));
+    for (int size : {48, 128}) icon.addFile(QString(":/icons/%1-%2.png").arg(identity.iconName).arg(size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(identity.desktopId);
 }
