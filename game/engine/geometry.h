@@ -42,6 +42,11 @@ struct TableGeometry {
 // 1 when the work area is at most 640 x 480, 2 up to 800 x 600, else 3.
 int DisplayClassForWorkArea(int width, int height);
 
+// Quatro's grid does not fit the smallest display class.
+constexpr bool QuatroOffered(int displayClass) {
+    return displayClass > 1;
+}
+
 TableGeometry KlondikeGeometry(int displayClass);
 // Quatro is not played in display class 1; asked anyway, this gives class 2.
 TableGeometry QuatroGeometry(int displayClass);

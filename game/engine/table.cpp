@@ -155,7 +155,7 @@ void Table::Dragndrop1Click() {
 }
 
 void Table::setDisplayClass(int displayClass) {
-    if (displayClass <= 1 && !isKlondike(settings_)) {
+    if (!QuatroOffered(displayClass) && !isKlondike(settings_)) {
         status_.quatroRefused();
         settings_.setVariantSetting(GameVariant::Klondike);
     }

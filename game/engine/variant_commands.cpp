@@ -30,7 +30,7 @@ void Klondike1Click(GameContext game, std::time_t now) {
 
 bool Quatro1Click(GameContext game, std::time_t now) {
     auto& [state, settings, surface, status] = game;
-    if (state.DisplayClass <= 1) {
+    if (!QuatroOffered(state.DisplayClass)) {
         settings.setVariantSetting(GameVariant::Klondike);
         status.quatroRefused();
         return false;

@@ -22,43 +22,42 @@ void setCorners(QImage& image, int left, int top, QRgb colour) {
 
 CardPictures::CardPictures() : emptyPile_(kCellWidth, kCellHeight, QImage::Format_RGB32) {
     emptyPile_.fill(Qt::black);
-    scaleForDevice();
 }
 
 void CardPictures::setDeviceScale(double scale) {
+    if (scale == deviceScale_) return;
     deviceScale_ = scale;
-    scaleForDevice();
+    forgetScaledCopies();
 }
 
-void CardPictures::scaleForDevice() {
-    if (deviceScale_ == 1.0) {
-        shownSheet_ = sheet_;
-        shownEmptyPile_ = emptyPile_;
-        return;
+void CardPictures::forgetScaledCopies() {
+    scaledSheet_ = QImage();
+    scaledEmptyPile_ = QImage();
+}
+
+const QImage& CardPictures::shown(const QImage& image, QImage& scaled) const {
+    if (deviceScale_ == 1.0) return image;
+    if (scaled.isNull()) {
+        scaled = image.scaled(qRound(image.width() * deviceScale_), qRound(image.height() * deviceScale_),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(deviceScale_);
     }
-    auto scaled = [this](const QImage& image) {
-        QImage result = image.scaled(qRound(image.width() * deviceScale_), qRound(image.height() * deviceScale_),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        result.setDevicePixelRatio(deviceScale_);
-        return result;
-    };
-    shownSheet_ = sheet_.isNull() ? QImage() : scaled(sheet_);
-    shownEmptyPile_ = scaled(emptyPile_);
+    return scaled;
 }
 
 void CardPictures::drawCell(QPainter& painter, QPoint at, int cell) const {
     const QRect cellPixels = cellRect(cell);
     if (deviceScale_ == 1.0) {
-        painter.drawImage(at, shownSheet_, cellPixels);
+        painter.drawImage(at, sheet_, cellPixels);
         return;
     }
     const QRectF source(cellPixels.x() * deviceScale_, cellPixels.y() * deviceScale_, cellPixels.width() * deviceScale_,
                         cellPixels.height() * deviceScale_);
-    painter.drawImage(QRectF(at, cellPixels.size()), shownSheet_, source);
+    painter.drawImage(QRectF(at, cellPixels.size()), shown(sheet_, scaledSheet_), source);
 }
 
 void CardPictures::drawEmptyPile(QPainter& painter, QPoint at) const {
-    painter.drawImage(at, shownEmptyPile_);
+    painter.drawImage(at, shown(emptyPile_, scaledEmptyPile_));
 }
 
 QImage CardPictures::canvas(QSize tableUnits) const {
@@ -73,9 +72,7 @@ QRect CardPictures::cellRect(int cell) {
 }
 
 bool CardPictures::load(const std::string& path) {
-    // The shown copies may wrap the pixels about to be replaced.
-    shownSheet_ = QImage();
-    shownEmptyPile_ = QImage();
+    forgetScaledCopies();
     cardset::SheetLoadResult result = cardset::LoadCardSheet(path);
     colours_.kind = result.kind;
     if (result.kind == cardset::Variant::Amiga) {
@@ -87,7 +84,6 @@ bool CardPictures::load(const std::string& path) {
         pixels_ = cardset::Image{};
         sheet_ = QImage(kCellWidth * cardset::kSheetColumns, kCellHeight * cardset::kSheetRows, QImage::Format_RGB32);
         sheet_.fill(Qt::black);
-        scaleForDevice();
         return false;
     }
     pixels_ = std::move(*result.sheet);
@@ -96,21 +92,16 @@ bool CardPictures::load(const std::string& path) {
                     QImage::Format_RGB32);
     QPainter painter(&emptyPile_);
     painter.drawImage(QPoint(0, 0), sheet_, cellRect(cardset::kCardBackCell));
-    painter.end();
-    scaleForDevice();
     return true;
 }
 
 void CardPictures::RecolourCorners(std::uint32_t cornerColour, std::uint32_t tableColour) {
-    // The shown copies share the pixels; let them go first, so the sheet is changed in place.
-    shownSheet_ = QImage();
-    shownEmptyPile_ = QImage();
+    forgetScaledCopies();
     const QRgb corner = colourOfPacked(cornerColour).rgb();
     for (int top = 0; top < sheet_.height(); top += kCellHeight) {
         for (int left = 0; left < sheet_.width(); left += kCellWidth) setCorners(sheet_, left, top, corner);
     }
     setCorners(emptyPile_, 0, 0, colourOfPacked(tableColour).rgb());
-    scaleForDevice();
 }
 
 }  // namespace game

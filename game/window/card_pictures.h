@@ -19,11 +19,11 @@ public:
     bool load(const std::string& path);
 
     bool sheetLoaded() const { return sheetLoaded_; }
-    const QImage& sheet() const { return sheet_; }
     const CardSetColours& colours() const { return colours_; }
 
-    // Device pixels per table unit where the pictures are drawn. Above 1 the pictures are
-    // scaled once, smoothly, so that drawing them is a plain copy of sharp pixels.
+    // Device pixels per table unit where the pictures are drawn. At any other scale than 1
+    // the pictures are scaled smoothly once, at the first drawing after they or the scale
+    // changed, so that drawing them is a plain copy of sharp pixels.
     void setDeviceScale(double scale);
     void drawCell(QPainter& painter, QPoint at, int cell) const;
     void drawEmptyPile(QPainter& painter, QPoint at) const;
@@ -37,15 +37,18 @@ public:
     static QRect cellRect(int cell);
 
 private:
-    void scaleForDevice();
+    // `image` as drawn at the device scale: itself at scale 1, else its scaled copy, made
+    // into `scaled` when that is empty.
+    const QImage& shown(const QImage& image, QImage& scaled) const;
+    void forgetScaledCopies();
 
     cardset::Image pixels_;  // owns the pixels sheet_ shows and writes
     QImage sheet_;
     QImage emptyPile_;
     double deviceScale_ = 1.0;
-    // sheet_ and emptyPile_ at deviceScale_; the same images at scale 1.
-    QImage shownSheet_;
-    QImage shownEmptyPile_;
+    // sheet_ and emptyPile_ at deviceScale_ once drawn; empty at scale 1.
+    mutable QImage scaledSheet_;
+    mutable QImage scaledEmptyPile_;
     CardSetColours colours_;
     bool sheetLoaded_ = false;
 };

@@ -25,7 +25,7 @@ int rightOf(const engine::TableGeometry& geometry, int lastColumn) {
 QSize TableSizeOfClass(int displayClass) {
     const engine::TableGeometry klondike = engine::KlondikeGeometry(displayClass);
     QSize size(rightOf(klondike, engine::kPileCount - 1), bottomOf(klondike, klondike.baseRow));
-    if (displayClass > 1) {
+    if (engine::QuatroOffered(displayClass)) {
         const engine::TableGeometry quatro = engine::QuatroGeometry(displayClass);
         const int lastColumn = engine::kGridFirstColumn + engine::kQuatroGridSize - 1;
         size = size.expandedTo(QSize(rightOf(quatro, lastColumn), bottomOf(quatro, engine::kQuatroGridSize - 1)));

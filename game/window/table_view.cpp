@@ -49,16 +49,13 @@ TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
 void TableView::setZoom(double zoom, double devicePixelRatio) {
     startZoom_ = zoom;
     devicePixelRatio_ = devicePixelRatio;
-    zoom_ = zoom;
-    model_.pictures.setDeviceScale(zoom_ * devicePixelRatio_);
-    update();
+    applyZoom(zoom, 0);
 }
 
 void TableView::applyZoom(double zoom, double left) {
-    if (zoom == zoom_ && left == left_) return;
-    if (zoom != zoom_) model_.pictures.setDeviceScale(zoom * devicePixelRatio_);
     zoom_ = zoom;
     left_ = left;
+    model_.pictures.setDeviceScale(zoom_ * devicePixelRatio_);
     update();
 }
 
