@@ -16,6 +16,7 @@ using cardset::kCardCount;
 using cardset::kJackRank;
 using cardset::kKingRank;
 using cardset::kQueenRank;
+using cardset::kRankCount;
 using cardset::kSuitCount;
 using cardset::kTenRank;
 

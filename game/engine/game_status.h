@@ -29,4 +29,18 @@ public:
     virtual void undoAvailable(bool available) = 0;
 };
 
+// A game played without a window: by a tool, a benchmark or a search.
+class NoStatus final : public GameStatus {
+public:
+    void showScore(const std::string&) override {}
+    void showTime(const std::string&) override {}
+    void startClock() override {}
+    void stopClock() override {}
+    void variantSwitched(bool) override {}
+    void quatroRefused() override {}
+    void klondikeWon(bool) override {}
+    void quatroWon() override {}
+    void undoAvailable(bool) override {}
+};
+
 }  // namespace engine

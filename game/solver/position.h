@@ -1,0 +1,73 @@
+#pragma once
+// A Klondike position in the solver's compact form: each pile as its face-down cards under
+// its face-up ones, the stock and waste as one sequence (the talon), the foundations as the
+// number of cards of each suit on them. The solver plays on this form; the rules here are the
+// engine's, move for move, and the tests hold the two to that.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/engine/game_state.h"
+#include "game/solver/move.h"
+#include "game/solver/play_rules.h"
+
+namespace solver {
+
+inline constexpr int kPileCount = engine::kPileCount;
+inline constexpr int kPileCells = engine::kPileCells;
+inline constexpr int kTalonSize = engine::kKlondikeStockSize;
+
+struct Pile {
+    std::array<engine::CardCode, kPileCells> cards{};  // face-up codes, bottom first
+    std::uint8_t size = 0;
+    std::uint8_t down = 0;  // cards[0 .. down-1] lie face down
+
+    bool empty() const { return size == 0; }
+    engine::CardCode top() const { return cards[size - 1]; }
+    bool topFaceDown() const { return size > 0 && down == size; }
+    friend bool operator==(const Pile&, const Pile&) = default;
+};
+
+struct Position {
+    std::array<Pile, kPileCount> piles{};
+    // The waste in the order it was turned, then the stock in the order it will turn: the
+    // waste is talon[0 .. wasteCount-1], its top card the last of them.
+    std::array<engine::CardCode, kTalonSize> talon{};
+    std::uint8_t talonSize = 0;
+    std::uint8_t wasteCount = 0;
+    // Cards on each suit's foundation: 0 none, 13 up to the King.
+    std::array<std::uint8_t, engine::kSuitCount> foundation{};
+    int redealsLeft = kUnlimitedRedeals;
+
+    bool won() const;
+    bool stockEmpty() const { return wasteCount == talonSize; }
+    engine::CardCode wasteTop() const { return talon[wasteCount - 1]; }
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+// The Klondike table of a game; the pick is left out (a position is taken between moves).
+Position PositionOf(const engine::GameState& state, const PlayRules& rules);
+
+// The rules' small questions, shared with the search.
+bool GoesOnto(engine::CardCode target, engine::CardCode card);
+bool FoundationTakes(const Position& position, engine::CardCode card);
+// At Hard, cards move to another pile only from the lowest face-up card of a pile.
+bool RunMayStartAt(const Pile& pile, int index, const PlayRules& rules);
+// The cell of pile `from` holding `card`, or -1.
+int IndexInPile(const Pile& pile, engine::CardCode card);
+
+// Every move the game accepts here, each once, in no particular order. Accepted means the
+// cards change: a click the game refuses, or a turn-over Vegas refuses, is no move.
+std::vector<Move> LegalMoves(const Position& position, const PlayRules& rules);
+// Plays a move from LegalMoves; `rules` counts the turn-overs.
+void Apply(Position& position, const Move& move, const PlayRules& rules);
+
+// One click on the stock: how many waste cards there are afterwards and whether it turned the
+// waste over; nothing when the click is refused.
+struct StockTurn {
+    int wasteCount;
+    bool turnedOver;
+};
+std::optional<StockTurn> StockClick(int wasteCount, int talonSize, int redealsLeft, const PlayRules& rules);
+
+}  // namespace solver

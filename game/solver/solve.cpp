@@ -1,0 +1,281 @@
+#include "game/solver/solve.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "game/solver/position_key.h"
+#include "game/solver/visited_positions.h"
+
+namespace solver {
+
+using engine::CardCode;
+
+namespace {
+
+// A move of the search: stock clicks to bring a waste card up, then one move. Tableau moves
+// take no clicks.
+struct Step {
+    Move move;
+    std::uint8_t clicks = 0;
+    int priority = 0;
+};
+
+// Where a position of the walk keeps its moves and the forced moves that led into it.
+struct Frame {
+    Position position;
+    Step via;
+    std::size_t stepsBegin = 0;
+    std::size_t stepsEnd = 0;
+    std::size_t next = 0;
+    std::size_t forcedBegin = 0;
+    std::size_t forcedEnd = 0;
+};
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+bool oppositeColoursBuilt(const Position& position, CardCode card) {
+    const bool red = cardset::isRed(cardset::suitOf(card));
+    const int needed = engine::rankOf(card);
+    for (int suit = 0; suit < engine::kSuitCount; ++suit) {
+        if (cardset::isRed(static_cast<cardset::Suit>(suit)) != red && position.foundation[suit] < needed) return false;
+    }
+    return true;
+}
+
+// A card that nothing left in play can go onto is better on its foundation: no card may be
+// put on an Ace or a Two, and a higher card's possible successors are already up.
+bool safeToFoundation(const Position& position, CardCode card) {
+    return FoundationTakes(position, card) && (engine::rankOf(card) <= 1 || oppositeColoursBuilt(position, card));
+}
+
+class Search {
+public:
+    Search(const PlayRules& rules, const Limits& limits)
+        : rules_(rules), limits_(limits), visited_(limits.memoryBytes), startCpu_(threadCpuSeconds()) {}
+
+    Answer run(const Position& start) {
+        Answer answer;
+        Frame root{.position = start, .via = {}};
+        root.forcedBegin = forced_.size();
+        turnFaceDownTops(root.position);
+        playSafeCards(root.position);
+        root.forcedEnd = forced_.size();
+        if (root.position.won()) return won(answer, root);
+        visited_.insert(KeyOf(root.position, rules_));
+        push(root);
+        while (!frames_.empty()) {
+            if (++positions_ % 4096 == 0 && outOfLimits()) return finish(answer, Verdict::Unknown);
+            Frame& frame = frames_.back();
+            if (frame.next == frame.stepsEnd) {
+                steps_.resize(frame.stepsBegin);
+                forced_.resize(frame.forcedBegin);
+                frames_.pop_back();
+                continue;
+            }
+            const Step step = steps_[frame.next++];
+            Frame child{.position = frame.position, .via = step};
+            playStep(child.position, step);
+            child.forcedBegin = forced_.size();
+            playSafeCards(child.position);
+            child.forcedEnd = forced_.size();
+            if (child.position.won()) return won(answer, child);
+            if (!visited_.insert(KeyOf(child.position, rules_))) {
+                forced_.resize(child.forcedBegin);
+                continue;
+            }
+            if (visited_.full()) return finish(answer, Verdict::Unknown);
+            push(child);
+        }
+        return finish(answer, Verdict::NotWinnable);
+    }
+
+private:
+    void push(Frame frame) {
+        frame.stepsBegin = steps_.size();
+        addSteps(frame.position);
+        frame.stepsEnd = steps_.size();
+        frame.next = frame.stepsBegin;
+        std::stable_sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.stepsBegin), steps_.end(),
+                         [](const Step& a, const Step& b) { return a.priority > b.priority; });
+        frames_.push_back(frame);
+    }
+
+    void playStep(Position& position, const Step& step) const {
+        for (int i = 0; i < step.clicks; ++i) Apply(position, Move{.kind = MoveKind::Stock}, rules_);
+        Apply(position, step.move, rules_);
+    }
+
+    void turnFaceDownTops(Position& position) {
+        for (int p = 0; p < kPileCount; ++p) {
+            if (!position.piles[p].topFaceDown()) continue;
+            const Move turn{.kind = MoveKind::TurnPile, .from = static_cast<std::int8_t>(p)};
+            Apply(position, turn, rules_);
+            forced_.push_back(turn);
+        }
+    }
+
+    void playSafeCards(Position& position) {
+        for (bool played = true; played;) {
+            played = false;
+            for (int p = 0; p < kPileCount; ++p) {
+                const Pile& pile = position.piles[p];
+                if (pile.empty() || !safeToFoundation(position, pile.top())) continue;
+                const Move up{.kind = MoveKind::PileToFoundation, .from = static_cast<std::int8_t>(p)};
+                Apply(position, up, rules_);
+                forced_.push_back(up);
+                played = true;
+            }
+        }
+    }
+
+    void addSteps(const Position& position) {
+        addTableauSteps(position);
+        addWasteSteps(position);
+    }
+
+    int firstEmptyPile(const Position& position) const {
+        for (int p = 0; p < kPileCount; ++p) {
+            if (position.piles[p].empty()) return p;
+        }
+        return -1;
+    }
+
+    void addTableauSteps(const Position& position) {
+        const int emptyPile = firstEmptyPile(position);
+        for (int from = 0; from < kPileCount; ++from) {
+            const Pile& pile = position.piles[from];
+            if (pile.empty()) continue;
+            const auto source = static_cast<std::int8_t>(from);
+            const bool uncovers = pile.down > 0;
+            if (FoundationTakes(position, pile.top())) {
+                const bool turnsCard = uncovers && pile.size - 1 == pile.down;
+                steps_.push_back({.move = {.kind = MoveKind::PileToFoundation, .from = source},
+                                  .priority = turnsCard ? 900 + pile.down : 300});
+            }
+            for (int index = pile.down; index < pile.size; ++index) {
+                if (!RunMayStartAt(pile, index, rules_)) continue;
+                const CardCode card = pile.cards[index];
+                const int count = pile.size - index;
+                const bool wholeRun = index == pile.down;
+                int priority = wholeRun ? (uncovers ? 1000 + pile.down : 200) : 100;
+                if (engine::isKing(card)) {
+                    // A King alone on its pile has nowhere better to be; empty piles are alike.
+                    if (index == 0 || emptyPile < 0) continue;
+                    steps_.push_back({.move = {.kind = MoveKind::PileToPile,
+                                               .from = source,
+                                               .to = static_cast<std::int8_t>(emptyPile),
+                                               .card = card},
+                                      .priority = priority});
+                    continue;
+                }
+                for (int to = 0; to < kPileCount; ++to) {
+                    const Pile& target = position.piles[to];
+                    if (to == from || target.empty() || !GoesOnto(target.top(), card) ||
+                        target.size + count > kPileCells) {
+                        continue;
+                    }
+                    steps_.push_back({.move = {.kind = MoveKind::PileToPile,
+                                               .from = source,
+                                               .to = static_cast<std::int8_t>(to),
+                                               .card = card},
+                                      .priority = priority});
+                }
+            }
+        }
+    }
+
+    // Every waste card the stock can bring up, each with the fewest clicks.
+    void addWasteSteps(const Position& position) {
+        const int emptyPile = firstEmptyPile(position);
+        bool reached[kTalonSize + 1] = {};
+        int wasteCount = position.wasteCount;
+        int redealsLeft = position.redealsLeft;
+        int clicks = 0;
+        int turnsOver = 0;
+        for (;;) {
+            if (wasteCount > 0 && !reached[wasteCount]) {
+                reached[wasteCount] = true;
+                addWasteCardSteps(position, position.talon[wasteCount - 1], clicks, emptyPile);
+            }
+            const auto turn = StockClick(wasteCount, position.talonSize, redealsLeft, rules_);
+            // After a second turn-over the same cards come up again.
+            if (!turn || (turn->turnedOver && ++turnsOver == 2)) break;
+            if (turn->turnedOver && redealsLeft > 0) --redealsLeft;
+            wasteCount = turn->wasteCount;
+            ++clicks;
+        }
+    }
+
+    void addWasteCardSteps(const Position& position, CardCode card, int clicks, int emptyPile) {
+        const auto stockClicks = static_cast<std::uint8_t>(clicks);
+        if (FoundationTakes(position, card)) {
+            steps_.push_back(
+                {.move = {.kind = MoveKind::WasteToFoundation}, .clicks = stockClicks, .priority = 700 - clicks});
+        }
+        if (engine::isKing(card)) {
+            if (emptyPile >= 0) {
+                steps_.push_back({.move = {.kind = MoveKind::WasteToPile, .to = static_cast<std::int8_t>(emptyPile)},
+                                  .clicks = stockClicks,
+                                  .priority = 600 - clicks});
+            }
+            return;
+        }
+        for (int to = 0; to < kPileCount; ++to) {
+            const Pile& target = position.piles[to];
+            if (target.empty() || !GoesOnto(target.top(), card) || target.size + 1 > kPileCells) continue;
+            steps_.push_back({.move = {.kind = MoveKind::WasteToPile, .to = static_cast<std::int8_t>(to)},
+                              .clicks = stockClicks,
+                              .priority = 600 - clicks});
+        }
+    }
+
+    bool outOfLimits() const {
+        if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) return true;
+        return threadCpuSeconds() - startCpu_ > limits_.cpuSeconds;
+    }
+
+    Answer& won(Answer& answer, const Frame& last) {
+        auto addForced = [&](const Frame& frame) {
+            answer.line.insert(answer.line.end(), forced_.begin() + static_cast<std::ptrdiff_t>(frame.forcedBegin),
+                               forced_.begin() + static_cast<std::ptrdiff_t>(frame.forcedEnd));
+        };
+        auto addFrame = [&](const Frame& frame, bool root) {
+            if (!root) {
+                answer.line.insert(answer.line.end(), frame.via.clicks, Move{.kind = MoveKind::Stock});
+                answer.line.push_back(frame.via.move);
+            }
+            addForced(frame);
+        };
+        for (std::size_t i = 0; i < frames_.size(); ++i) addFrame(frames_[i], i == 0);
+        addFrame(last, frames_.empty());
+        return finish(answer, Verdict::Winnable);
+    }
+
+    Answer& finish(Answer& answer, Verdict verdict) {
+        answer.verdict = verdict;
+        answer.positions = positions_;
+        answer.cpuSeconds = threadCpuSeconds() - startCpu_;
+        return answer;
+    }
+
+    PlayRules rules_;
+    Limits limits_;
+    VisitedPositions visited_;
+    double startCpu_;
+    std::uint64_t positions_ = 0;
+    std::vector<Frame> frames_;
+    std::vector<Step> steps_;
+    std::vector<Move> forced_;
+};
+
+}  // namespace
+
+Answer Solve(const Position& position, const PlayRules& rules, const Limits& limits) {
+    return Search(rules, limits).run(position);
+}
+
+}  // namespace solver

@@ -1,0 +1,37 @@
+#pragma once
+// Whether a Klondike position can be won with perfect play, seeing the face-down cards, and a
+// line that wins. The search is a depth-first walk over positions that keeps every position
+// it has finished with, so its answer is exact unless a limit stops it first.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/solver/move.h"
+#include "game/solver/play_rules.h"
+#include "game/solver/position.h"
+
+namespace solver {
+
+enum class Verdict { Winnable, NotWinnable, Unknown };
+
+struct Limits {
+    // CPU time of the searching thread.
+    double cpuSeconds = 30.0;
+    // For the positions the search keeps.
+    std::size_t memoryBytes = std::size_t{96} << 20;
+    // Set from another thread to stop the search; it then answers Unknown.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct Answer {
+    Verdict verdict = Verdict::Unknown;
+    // Winnable: the moves from the position to the win, as a player makes them.
+    std::vector<Move> line;
+    std::uint64_t positions = 0;  // positions searched
+    double cpuSeconds = 0.0;
+};
+
+Answer Solve(const Position& position, const PlayRules& rules, const Limits& limits = {});
+
+}  // namespace solver

@@ -1,0 +1,103 @@
+#include "game/solver/table_moves.h"
+
+#include "game/engine/piles.h"
+#include "game/engine/undo_history.h"
+
+namespace solver {
+
+using engine::CardCode;
+using engine::GameState;
+
+namespace {
+
+// The foundation a card goes to with a second click on it: its predecessor's, or the first
+// empty one for an Ace; the first foundation when none takes it.
+int foundationFor(const GameState& state, CardCode card) {
+    for (int f = 0; f < engine::kFoundationCount; ++f) {
+        if (!engine::isEmptyCell(state.Foundations[f]) && engine::FoundationTakes(state, f, card)) return f;
+    }
+    for (int f = 0; f < engine::kFoundationCount; ++f) {
+        if (engine::FoundationTakes(state, f, card)) return f;
+    }
+    return 0;
+}
+
+engine::TableSlot foundationSlot(const GameState& state, CardCode card) {
+    return {engine::kFirstFoundationColumn + foundationFor(state, card), state.BaseRow};
+}
+
+// A card goes onto the pile's last card, or into its first cell.
+engine::TableSlot pileSlot(const GameState& state, int pile) {
+    return {pile, std::max(engine::PileSize(state, pile) - 1, 0)};
+}
+
+engine::PickFrame bottomPick(const GameState& state, int column) {
+    return {column, state.BaseRow, 1};
+}
+
+std::optional<CardCode> wasteTop(const GameState& state) {
+    if (state.WasteTop < 0) return std::nullopt;
+    return state.Waste[state.WasteTop];
+}
+
+std::optional<int> topRow(const GameState& state, int pile) {
+    const int size = engine::PileSize(state, pile);
+    if (size == 0) return std::nullopt;
+    return size - 1;
+}
+
+std::optional<int> rowOf(const GameState& state, int pile, CardCode card) {
+    for (int row = 0; row < engine::kPileCells; ++row) {
+        if (state.Tableau[pile][row] == card) return row;
+    }
+    return std::nullopt;
+}
+
+void click(engine::Table& table, engine::TableSlot slot) {
+    const GameState& state = table.state();
+    table.KlondikeClick(engine::SlotX(state, slot.column) + 2, engine::SlotY(state, slot.row) + 1);
+}
+
+}  // namespace
+
+std::optional<MoveSlots> SlotsOf(const GameState& state, const Move& move) {
+    switch (move.kind) {
+        case MoveKind::Stock: return MoveSlots{bottomPick(state, engine::kStockColumn), std::nullopt};
+        case MoveKind::WasteToPile:
+        case MoveKind::WasteToFoundation: {
+            const auto card = wasteTop(state);
+            if (!card) return std::nullopt;
+            const auto destination =
+                move.kind == MoveKind::WasteToPile ? pileSlot(state, move.to) : foundationSlot(state, *card);
+            return MoveSlots{bottomPick(state, engine::kWasteColumn), destination};
+        }
+        case MoveKind::PileToFoundation:
+        case MoveKind::TurnPile: {
+            const auto row = topRow(state, move.from);
+            if (!row) return std::nullopt;
+            const engine::PickFrame pick{move.from, *row, 1};
+            if (move.kind == MoveKind::TurnPile) return MoveSlots{pick, std::nullopt};
+            return MoveSlots{pick, foundationSlot(state, state.Tableau[move.from][*row])};
+        }
+        case MoveKind::PileToPile: {
+            const auto row = rowOf(state, move.from, move.card);
+            if (!row) return std::nullopt;
+            const int count = engine::PileSize(state, move.from) - *row;
+            return MoveSlots{engine::PickFrame{move.from, *row, count}, pileSlot(state, move.to)};
+        }
+    }
+    return std::nullopt;
+}
+
+bool PlayOnTable(engine::Table& table, const Move& move) {
+    if (move.kind == MoveKind::PileToPile && move.from == move.to) return false;
+    if (table.state().SelectState != 0) table.RightButtonPress(0, 0);
+    const auto slots = SlotsOf(table.state(), move);
+    if (!slots) return false;
+    const GameState before = table.state();
+    click(table, {slots->pick.column, slots->pick.row});
+    if (slots->destination) click(table, *slots->destination);
+    return engine::CardsDiffer(before, table.state());
+}
+
+}  // namespace solver
