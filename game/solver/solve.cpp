@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "game/solver/lost_cause.h"
 #include "game/solver/position_key.h"
 #include "game/solver/visited_positions.h"
 
@@ -12,11 +13,12 @@ using engine::CardCode;
 
 namespace {
 
-// A move of the search: stock clicks to bring a waste card up, then one move. Tableau moves
-// take no clicks.
+// A move of the search: stock clicks to bring a waste card up, then one move, and for a part
+// of a run moved away, its uncovered card to the foundation.
 struct Step {
     Move move;
     std::uint8_t clicks = 0;
+    bool thenUp = false;
     int priority = 0;
 };
 
@@ -55,16 +57,22 @@ bool safeToFoundation(const Position& position, CardCode card) {
 class Search {
 public:
     Search(const PlayRules& rules, const Limits& limits)
-        : rules_(rules), limits_(limits), visited_(limits.memoryBytes), startCpu_(threadCpuSeconds()) {}
+        : rules_(rules),
+          limits_(limits),
+          visited_(limits.memoryBytes),
+          startCpu_(threadCpuSeconds()),
+          talonAlwaysReachable_(rules.cardsPerTurn() == 1 && rules.redealsLeft == kUnlimitedRedeals) {}
 
     Answer run(const Position& start) {
         Answer answer;
+        talonAlwaysReachable_ = talonAlwaysReachable_ && start.redealsLeft == kUnlimitedRedeals;
         Frame root{.position = start, .via = {}};
         root.forcedBegin = forced_.size();
         turnFaceDownTops(root.position);
         playSafeCards(root.position);
         root.forcedEnd = forced_.size();
         if (root.position.won()) return won(answer, root);
+        if (CannotBeWon(root.position)) return finish(answer, Verdict::NotWinnable);
         visited_.insert(KeyOf(root.position, rules_));
         push(root);
         while (!frames_.empty()) {
@@ -107,6 +115,11 @@ private:
     void playStep(Position& position, const Step& step) const {
         for (int i = 0; i < step.clicks; ++i) Apply(position, Move{.kind = MoveKind::Stock}, rules_);
         Apply(position, step.move, rules_);
+        if (step.thenUp) Apply(position, upFrom(step.move.from), rules_);
+    }
+
+    static Move upFrom(int pile) {
+        return {.kind = MoveKind::PileToFoundation, .from = static_cast<std::int8_t>(pile)};
     }
 
     void turnFaceDownTops(Position& position) {
@@ -129,7 +142,39 @@ private:
                 forced_.push_back(up);
                 played = true;
             }
+            if (talonAlwaysReachable_) played = playSafeTalonCard(position) || played;
         }
+    }
+
+    // Turning one card without a limit, every stock card can be had at any time, so a safe
+    // one might as well go up now.
+    bool playSafeTalonCard(Position& position) {
+        for (int i = 0; i < position.talonSize; ++i) {
+            if (!safeToFoundation(position, position.talon[i])) continue;
+            while (position.wasteCount != i + 1) {
+                Apply(position, Move{.kind = MoveKind::Stock}, rules_);
+                forced_.push_back({.kind = MoveKind::Stock});
+            }
+            Apply(position, Move{.kind = MoveKind::WasteToFoundation}, rules_);
+            forced_.push_back({.kind = MoveKind::WasteToFoundation});
+            return true;
+        }
+        return false;
+    }
+
+    // Turning one card without a limit, a stock card can wait until a card of the tableau or
+    // of the stock is to go onto it; until then it would only cover the card it goes onto.
+    bool worthLayingOut(const Position& position, CardCode card) const {
+        if (!talonAlwaysReachable_) return true;
+        for (int i = 0; i < position.talonSize; ++i) {
+            if (GoesOnto(card, position.talon[i])) return true;
+        }
+        for (const Pile& pile : position.piles) {
+            for (int index = pile.down; index < pile.size; ++index) {
+                if (RunMayStartAt(pile, index, rules_) && GoesOnto(card, pile.cards[index])) return true;
+            }
+        }
+        return false;
     }
 
     void addSteps(const Position& position) {
@@ -144,8 +189,22 @@ private:
         return -1;
     }
 
+    // Only a King goes into an empty pile, and only one not yet at the bottom of a pile.
+    static bool kingWithoutPile(const Position& position) {
+        for (int i = 0; i < position.talonSize; ++i) {
+            if (engine::isKing(position.talon[i])) return true;
+        }
+        for (const Pile& pile : position.piles) {
+            for (int index = 1; index < pile.size; ++index) {
+                if (engine::isKing(pile.cards[index])) return true;
+            }
+        }
+        return false;
+    }
+
     void addTableauSteps(const Position& position) {
         const int emptyPile = firstEmptyPile(position);
+        const bool pileWanted = kingWithoutPile(position);
         for (int from = 0; from < kPileCount; ++from) {
             const Pile& pile = position.piles[from];
             if (pile.empty()) continue;
@@ -161,7 +220,11 @@ private:
                 const CardCode card = pile.cards[index];
                 const int count = pile.size - index;
                 const bool wholeRun = index == pile.down;
-                int priority = wholeRun ? (uncovers ? 1000 + pile.down : 200) : 100;
+                // Part of a run can only go onto the twin of the card it leaves, the other
+                // card of that rank and colour; this matters only for that card's foundation.
+                if (!wholeRun && !FoundationTakes(position, pile.cards[index - 1])) continue;
+                if (index == 0 && !pileWanted) continue;
+                const int priority = wholeRun ? (uncovers ? 1000 + pile.down : 200) : 800;
                 if (engine::isKing(card)) {
                     // A King alone on its pile has nowhere better to be; empty piles are alike.
                     if (index == 0 || emptyPile < 0) continue;
@@ -216,6 +279,8 @@ private:
             steps_.push_back(
                 {.move = {.kind = MoveKind::WasteToFoundation}, .clicks = stockClicks, .priority = 700 - clicks});
         }
+        // A card nothing can go onto any more has no better place than its foundation.
+        if (safeToFoundation(position, card) || !worthLayingOut(position, card)) return;
         if (engine::isKing(card)) {
             if (emptyPile >= 0) {
                 steps_.push_back({.move = {.kind = MoveKind::WasteToPile, .to = static_cast<std::int8_t>(emptyPile)},
@@ -247,6 +312,7 @@ private:
             if (!root) {
                 answer.line.insert(answer.line.end(), frame.via.clicks, Move{.kind = MoveKind::Stock});
                 answer.line.push_back(frame.via.move);
+                if (frame.via.thenUp) answer.line.push_back(upFrom(frame.via.move.from));
             }
             addForced(frame);
         };
@@ -266,6 +332,7 @@ private:
     Limits limits_;
     VisitedPositions visited_;
     double startCpu_;
+    bool talonAlwaysReachable_;
     std::uint64_t positions_ = 0;
     std::vector<Frame> frames_;
     std::vector<Step> steps_;

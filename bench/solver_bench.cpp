@@ -1,0 +1,105 @@
+// The solver on numbered deals, one after another on one core: the share won, not won and
+// left unknown, the CPU time to decide (median, 90th, 99th percentile, largest) and the
+// process's peak memory. With no options it runs the four sets of the goals: 10,000 deals
+// at each level in Normal scoring and 10,000 at Medium in Vegas.
+//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas]
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/solver/numbered_deal.h"
+#include "game/solver/solve.h"
+
+namespace {
+
+struct DealSet {
+    std::string_view name;
+    engine::Level level;
+    engine::ScoreMode score;
+};
+
+constexpr DealSet kSets[] = {
+    {"easy", engine::Level::Easy, engine::ScoreMode::Normal},
+    {"medium", engine::Level::Medium, engine::ScoreMode::Normal},
+    {"hard", engine::Level::Hard, engine::ScoreMode::Normal},
+    {"vegas", engine::Level::Medium, engine::ScoreMode::Vegas},
+};
+
+struct Options {
+    long deals = 10000;
+    long first = 1;
+    double limitSeconds = 30.0;
+    std::string_view set;
+};
+
+long numberFrom(std::string_view text) {
+    long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+double percentile(const std::vector<double>& sorted, double share) {
+    if (sorted.empty()) return 0.0;
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+double peakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void run(const DealSet& set, const Options& options) {
+    long won = 0;
+    long lost = 0;
+    long unknown = 0;
+    long withinSecond = 0;
+    std::vector<double> seconds;
+    for (long number = options.first; number < options.first + options.deals; ++number) {
+        solver::NumberedDeal deal(set.level, set.score, number);
+        const auto rules = deal.rules();
+        const auto answer = solver::Solve(solver::PositionOf(deal.table().state(), rules), rules,
+                                          solver::Limits{.cpuSeconds = options.limitSeconds});
+        if (answer.verdict == solver::Verdict::Winnable) ++won;
+        if (answer.verdict == solver::Verdict::NotWinnable) ++lost;
+        if (answer.verdict == solver::Verdict::Unknown) {
+            ++unknown;
+            std::printf("  deal %ld unknown after %.2f s, %llu positions\n", number, answer.cpuSeconds,
+                        static_cast<unsigned long long>(answer.positions));
+        } else if (answer.cpuSeconds <= 1.0) {
+            ++withinSecond;
+        }
+        seconds.push_back(answer.cpuSeconds);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const double count = static_cast<double>(options.deals);
+    std::printf("%-6s deals %ld: won %.2f %%, not won %.2f %%, unknown %.2f %%; decided within 1 s %.2f %%\n",
+                std::string(set.name).c_str(), options.deals, 100.0 * won / count, 100.0 * lost / count,
+                100.0 * unknown / count, 100.0 * withinSecond / count);
+    std::printf("       CPU s: median %.4f, 90th %.4f, 99th %.4f, 99.9th %.4f, largest %.3f; peak memory %.1f MiB\n",
+                percentile(seconds, 0.5), percentile(seconds, 0.9), percentile(seconds, 0.99),
+                percentile(seconds, 0.999), seconds.empty() ? 0.0 : seconds.back(), peakMemoryMiB());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        const std::string_view value = argv[i + 1];
+        if (name == "--deals") options.deals = numberFrom(value);
+        if (name == "--first") options.first = numberFrom(value);
+        if (name == "--limit-ms") options.limitSeconds = static_cast<double>(numberFrom(value)) / 1000.0;
+        if (name == "--set") options.set = value;
+    }
+    for (const DealSet& set : kSets) {
+        if (options.set.empty() || options.set == set.name) run(set, options);
+    }
+}
