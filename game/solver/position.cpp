@@ -23,6 +23,7 @@ Pile pileOf(const CardCode (&cells)[kPileCells]) {
 
 // Cards leave a pile from `index` on; a face-down card they uncover turns face up at once.
 void cutPile(Pile& pile, int index) {
+    std::fill(pile.cards.begin() + index, pile.cards.begin() + pile.size, engine::CardCode{0});
     pile.size = static_cast<std::uint8_t>(index);
     if (pile.size > 0 && pile.down == pile.size) --pile.down;
 }
@@ -40,6 +41,7 @@ CardCode takeWasteTop(Position& position) {
               position.talon.begin() + top);
     --position.talonSize;
     --position.wasteCount;
+    position.talon[position.talonSize] = 0;
     return card;
 }
 

@@ -17,6 +17,7 @@ inline constexpr int kPileCount = engine::kPileCount;
 inline constexpr int kPileCells = engine::kPileCells;
 inline constexpr int kTalonSize = engine::kKlondikeStockSize;
 
+// Cells past the cards hold 0, so that equal positions compare equal.
 struct Pile {
     std::array<engine::CardCode, kPileCells> cards{};  // face-up codes, bottom first
     std::uint8_t size = 0;

@@ -76,8 +76,11 @@ std::optional<MoveSlots> SlotsOf(const GameState& state, const Move& move) {
             const auto row = topRow(state, move.from);
             if (!row) return std::nullopt;
             const engine::PickFrame pick{move.from, *row, 1};
+            const CardCode top = state.Tableau[move.from][*row];
             if (move.kind == MoveKind::TurnPile) return MoveSlots{pick, std::nullopt};
-            return MoveSlots{pick, foundationSlot(state, state.Tableau[move.from][*row])};
+            // A face-down top card is turned by the first click, not picked.
+            if (!engine::isFaceUp(top)) return std::nullopt;
+            return MoveSlots{pick, foundationSlot(state, top)};
         }
         case MoveKind::PileToPile: {
             const auto row = rowOf(state, move.from, move.card);
@@ -96,7 +99,11 @@ bool PlayOnTable(engine::Table& table, const Move& move) {
     if (!slots) return false;
     const GameState before = table.state();
     click(table, {slots->pick.column, slots->pick.row});
-    if (slots->destination) click(table, *slots->destination);
+    if (slots->destination) {
+        // A refused pick would make the second click a first one.
+        if (table.state().SelectState == 0) return false;
+        click(table, *slots->destination);
+    }
     return engine::CardsDiffer(before, table.state());
 }
 
