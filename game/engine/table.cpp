@@ -5,6 +5,7 @@
 #include "game/engine/input.h"
 #include "game/engine/klondike.h"
 #include "game/engine/options.h"
+#include "game/engine/pick.h"
 #include "game/engine/quatro.h"
 #include "game/engine/score_commands.h"
 #include "game/engine/variant_commands.h"
@@ -123,6 +124,15 @@ void Table::Undo1Click() {
 
 bool Table::canUndo() const {
     return history_.canUndo(state_, settings_);
+}
+
+void Table::dropPick() {
+    if (dragInputOn(settings_)) return;
+    rules::EndPendingPick(game());
+}
+
+void Table::excludeFromHighScores() {
+    state_.HighScoreEligible = 0;
 }
 
 void Table::tellUndo() {

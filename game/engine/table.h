@@ -75,6 +75,11 @@ public:
     void AutoFinish1Click();
     void Undo1Click();
     bool canUndo() const;
+    // Drops a pending pick, as a right click on the table does.
+    void dropPick();
+    // The player was helped from outside the rules (a hint, a verdict on the position): the
+    // game no longer counts for the high-score list, as after Undo.
+    void excludeFromHighScores();
 
     void Normal1Click();
     void Vegas1Click();

@@ -29,6 +29,8 @@ public:
     // A new deal, Restart or another variant: the earlier game is gone.
     void clear();
     std::size_t size() const { return steps_.size(); }
+    // The table as it was that many steps back: 1 is where Undo goes next, size() the oldest.
+    const GameState& stepsBack(std::size_t undos) const { return steps_[steps_.size() - undos]; }
 
 private:
     std::deque<GameState> steps_;

@@ -19,6 +19,7 @@
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/playlist_editor.h"
+#include "game/window/solver_help.h"
 #include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     setCentralWidget(table_);
     createMenus();
     createStatusBar();
+    solverHelp_ = std::make_unique<SolverHelp>(model_, *table_, *statusBar());
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, [this] { model_.table.Timer2Timer(); });
     FormCreate();
@@ -143,6 +145,7 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
     connect(item, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
         updateActions();
+        solverHelp_->positionMayHaveChanged();
     });
     return item;
 }
@@ -166,6 +169,9 @@ void MainWindow::createMenus() {
     addCommand(gameMenu, "Restart1", "&Restart", deal(&engine::Table::Restart1Click));
     Undo1 = addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); });
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // "&Highscore list" has the H already: a second one would only move between the two.
+    Hint1 = addCommand(gameMenu, "Hint1", "Hi&nt", [this] { solverHelp_->Hint1Click(); });
+    Hint1->setShortcut(QKeySequence(Qt::Key_H));
     gameMenu->addSeparator();
     Klondike1 = addCommand(gameMenu, "Klondike1", "&Klondike", deal(&engine::Table::Klondike1Click), true);
     Quatro1 = addCommand(gameMenu, "Quatro1", "&Quatro", deal(&engine::Table::Quatro1Click), true);
@@ -203,6 +209,8 @@ void MainWindow::createMenus() {
     FitTable1 = addCommand(
         options, "FitTable1", "&Fit table to window", [this] { table_->setFitToWindow(!table_->fitsToWindow()); },
         true);
+    ShowWinnable1 = addCommand(
+        options, "ShowWinnable1", "Show if &winnable", [this] { solverHelp_->ShowWinnable1Click(); }, true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
@@ -255,9 +263,10 @@ void MainWindow::updateActions() {
     Dragndrop1->setChecked(engine::dragAndDropInput(s));
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
     FitTable1->setChecked(table_->fitsToWindow());
+    ShowWinnable1->setChecked(solverHelp_->showsWinnable());
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
-    for (QAction* klondikeOnly : {AutoFinish1, Highscorelist1, Level1, Score1, Dragndrop1}) {
+    for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {
         klondikeOnly->setEnabled(klondike);
     }
 }
@@ -400,6 +409,7 @@ void MainWindow::variantSwitched(bool klondike) {
 
 void MainWindow::undoAvailable(bool available) {
     Undo1->setEnabled(available);
+    solverHelp_->positionMayHaveChanged();
 }
 
 void MainWindow::quatroRefused() {

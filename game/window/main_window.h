@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/engine/game_status.h"
@@ -29,6 +30,7 @@ namespace game {
 class About;
 class EndGame;
 class HighScore;
+class SolverHelp;
 class TableView;
 class midi1;
 
@@ -55,6 +57,7 @@ public:
 
     TableModel& model() { return model_; }
     TableView* table() const { return table_; }
+    const SolverHelp& solverHelp() const { return *solverHelp_; }
     // The menu item of that component name; none for another name.
     QAction* action(const QString& name) const;
     QString panelText(int panel) const;
@@ -132,6 +135,7 @@ private:
     QTimer Timer2;
     // The items whose check mark or enabled state follows the options and the game.
     QAction* Undo1 = nullptr;
+    QAction* Hint1 = nullptr;
     QAction* Klondike1 = nullptr;
     QAction* Quatro1 = nullptr;
     QAction* AutoFinish1 = nullptr;
@@ -148,9 +152,12 @@ private:
     QAction* Dragndrop1 = nullptr;
     QAction* Amigacolors1 = nullptr;
     QAction* FitTable1 = nullptr;
+    QAction* ShowWinnable1 = nullptr;
     QAction* Musicon1 = nullptr;
     QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;
+    // Last, so its searches end while the table they were about still exists.
+    std::unique_ptr<SolverHelp> solverHelp_;
 };
 
 }  // namespace game

@@ -145,7 +145,8 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (model_.pictures.sheetLoaded()) paintSlots(painter, dirty);
     paintFreeSlots(painter);
     // The pick stays framed on every repaint while it is pending, not only when it was made.
-    if (pickFrame_) paintPickFrame(painter);
+    if (pickFrame_) paintFrame(painter, *pickFrame_);
+    if (hintFrame_) paintFrame(painter, *hintFrame_);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
 
@@ -184,11 +185,10 @@ void TableView::highlightFreeSlots() {
     }
 }
 
-void TableView::paintPickFrame(QPainter& painter) {
+void TableView::paintFrame(QPainter& painter, const QRect& frame) {
     QPen pen(colourOfPacked(pickColour(model_.settings, model_.pictures.colours())), 2, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const QRect frame = *pickFrame_;
     painter.drawPolygon(QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}));
 }
 
@@ -197,11 +197,28 @@ void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& fram
     updateTable(pickFrame_->adjusted(-2, -2, 2, 2));
 }
 
-// Only the four sides of the frame repaint, each two pixels beyond the line.
 void TableView::hidePick() {
     if (!pickFrame_) return;
     const QRect frame = *pickFrame_;
     pickFrame_.reset();
+    unframe(frame);
+}
+
+void TableView::showHintFrame(const engine::PixelRect& frame) {
+    hideHintFrame();
+    hintFrame_ = rectOf(frame);
+    updateTable(hintFrame_->adjusted(-2, -2, 2, 2));
+}
+
+void TableView::hideHintFrame() {
+    if (!hintFrame_) return;
+    const QRect frame = *hintFrame_;
+    hintFrame_.reset();
+    unframe(frame);
+}
+
+// Only the four sides of the frame repaint, each two pixels beyond the line.
+void TableView::unframe(const QRect& frame) {
     updateTable(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
     updateTable(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
     updateTable(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));

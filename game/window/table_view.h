@@ -26,6 +26,10 @@ public:
     void setFitToWindow(bool fit);
     bool fitsToWindow() const { return fitToWindow_; }
     bool pickShown() const { return pickFrame_.has_value(); }
+    // A hint's frame, drawn as the pick's is; the engine's pick knows nothing of it.
+    void showHintFrame(const engine::PixelRect& frame);
+    void hideHintFrame();
+    const std::optional<QRect>& hintFrame() const { return hintFrame_; }
     bool dragging() const { return dragImageShown_; }
     void setTableColour(std::uint32_t packed);
 
@@ -51,7 +55,8 @@ private:
     void paintSlots(QPainter& painter, const QRect& dirty);
     void DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row);
     void paintFreeSlots(QPainter& painter);
-    void paintPickFrame(QPainter& painter);
+    void paintFrame(QPainter& painter, const QRect& frame);
+    void unframe(const QRect& frame);
     void startDrag(const engine::Lift& lift);
     QRect dragImageRect() const;
     void moveDragImage(const QPoint& to);
@@ -73,6 +78,7 @@ private:
     bool fitToWindow_ = false;
     // The frame of the pick while it is pending.
     std::optional<QRect> pickFrame_;
+    std::optional<QRect> hintFrame_;
     // The dragged cards as one picture, drawn over the table where the pointer last was
     // inside the window, and where they were lifted from.
     QImage dragImage_;
