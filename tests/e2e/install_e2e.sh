@@ -18,7 +18,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
-for page in vadi95 bmp2vxc95 showvxc; do
+for page in vadi95 bmp2vxc95 showvxc vadi-solve; do
   manual=$prefix/share/man/man6/$page.6.gz
   [ -f "$manual" ] || { echo "no manual page for $page" >&2; exit 1; }
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
