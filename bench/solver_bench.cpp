@@ -1,19 +1,23 @@
 // The solver on numbered deals, one after another on one core: the share won, not won and
 // left unknown, the CPU time to decide (median, 90th, 99th percentile, largest) and the
 // process's peak memory. With no options it runs the four sets of the goals: 10,000 deals
-// at each level in Normal scoring and 10,000 at Medium in Vegas.
-//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas]
+// at each level in Normal scoring and 10,000 at Medium in Vegas. The set "moves" times the
+// verdict after a move: positions of games played at Medium, half along winning lines and
+// half by a player who moves at random.
+//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves]
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
+#include "game/solver/table_moves.h"
 
 namespace {
 
@@ -87,6 +91,46 @@ void run(const DealSet& set, const Options& options) {
     std::fflush(stdout);
 }
 
+solver::Answer solveNow(solver::NumberedDeal& deal, double limitSeconds) {
+    const auto rules = deal.rules();
+    return solver::Solve(solver::PositionOf(deal.table().state(), rules), rules,
+                         solver::Limits{.cpuSeconds = limitSeconds});
+}
+
+// Each game: up to 40 positions, each solved afresh as after the move that made it.
+void runMoves(const Options& options) {
+    std::mt19937 random(1);
+    std::vector<double> seconds;
+    long unknown = 0;
+    for (long number = options.first; number < options.first + options.deals; ++number) {
+        solver::NumberedDeal deal(engine::Level::Medium, engine::ScoreMode::Normal, number);
+        const auto first = solveNow(deal, options.limitSeconds);
+        const bool followLine = number % 2 == 0 && first.verdict == solver::Verdict::Winnable;
+        for (std::size_t step = 0; step < 40; ++step) {
+            solver::Move move;
+            if (followLine) {
+                if (step >= first.line.size()) break;
+                move = first.line[step];
+            } else {
+                const auto rules = deal.rules();
+                const auto legal = solver::LegalMoves(solver::PositionOf(deal.table().state(), rules), rules);
+                if (legal.empty()) break;
+                move = legal[random() % legal.size()];
+            }
+            solver::PlayOnTable(deal.table(), move);
+            const auto answer = solveNow(deal, options.limitSeconds);
+            if (answer.verdict == solver::Verdict::Unknown) ++unknown;
+            seconds.push_back(answer.cpuSeconds);
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::printf(
+        "moves  positions %zu after a move: unknown %ld; CPU s: median %.4f, 90th %.4f, 95th %.4f, 99th %.4f, "
+        "largest %.3f; peak memory %.1f MiB\n",
+        seconds.size(), unknown, percentile(seconds, 0.5), percentile(seconds, 0.9), percentile(seconds, 0.95),
+        percentile(seconds, 0.99), seconds.empty() ? 0.0 : seconds.back(), peakMemoryMiB());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,4 +146,5 @@ int main(int argc, char** argv) {
     for (const DealSet& set : kSets) {
         if (options.set.empty() || options.set == set.name) run(set, options);
     }
+    if (options.set.empty() || options.set == "moves") runMoves(options);
 }

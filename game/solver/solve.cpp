@@ -59,7 +59,7 @@ public:
     Search(const PlayRules& rules, const Limits& limits)
         : rules_(rules),
           limits_(limits),
-          visited_(limits.memoryBytes),
+          visited_(limits.memoryBytes / 2),
           startCpu_(threadCpuSeconds()),
           talonAlwaysReachable_(rules.cardsPerTurn() == 1 && rules.redealsLeft == kUnlimitedRedeals) {}
 
@@ -300,7 +300,9 @@ private:
 
     bool outOfLimits() const {
         if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) return true;
-        return threadCpuSeconds() - startCpu_ > limits_.cpuSeconds;
+        const std::size_t pathBytes =
+            frames_.capacity() * sizeof(Frame) + steps_.capacity() * sizeof(Step) + forced_.capacity() * sizeof(Move);
+        return pathBytes > limits_.memoryBytes / 8 || threadCpuSeconds() - startCpu_ > limits_.cpuSeconds;
     }
 
     Answer& won(Answer& answer, const Frame& last) {

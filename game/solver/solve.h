@@ -18,8 +18,9 @@ enum class Verdict { Winnable, NotWinnable, Unknown };
 struct Limits {
     // CPU time of the searching thread.
     double cpuSeconds = 30.0;
-    // For the positions the search keeps.
-    std::size_t memoryBytes = std::size_t{96} << 20;
+    // All the search may hold: half of it for the positions it has seen (doubled for a
+    // moment while that table grows), an eighth for the path it is on.
+    std::size_t memoryBytes = std::size_t{128} << 20;
     // Set from another thread to stop the search; it then answers Unknown.
     const std::atomic<bool>* cancel = nullptr;
 };
