@@ -69,31 +69,11 @@ Position PositionOf(const engine::GameState& state, const PlayRules& rules) {
     return position;
 }
 
-bool GoesOnto(CardCode target, CardCode card) {
-    return engine::haveOtherColours(target, card) && engine::rankOf(target) == engine::rankOf(card) + 1 &&
-           !engine::isAce(card);
-}
-
-bool FoundationTakes(const Position& position, CardCode card) {
-    return position.foundation[engine::suitOf(card)] == engine::rankOf(card);
-}
-
-bool RunMayStartAt(const Pile& pile, int index, const PlayRules& rules) {
-    return index >= pile.down && index < pile.size && (!rules.hard() || index == pile.down);
-}
-
 int IndexInPile(const Pile& pile, CardCode card) {
     for (int i = pile.down; i < pile.size; ++i) {
         if (pile.cards[i] == card) return i;
     }
     return -1;
-}
-
-std::optional<StockTurn> StockClick(int wasteCount, int talonSize, int redealsLeft, const PlayRules& rules) {
-    if (wasteCount < talonSize) return StockTurn{std::min(wasteCount + rules.cardsPerTurn(), talonSize), false};
-    // With at most one card in the waste there is nothing to turn over.
-    if (wasteCount <= 1 || redealsLeft == 0) return std::nullopt;
-    return StockTurn{0, true};
 }
 
 std::vector<Move> LegalMoves(const Position& position, const PlayRules& rules) {

@@ -3,8 +3,10 @@
 // its face-up ones, the stock and waste as one sequence (the talon), the foundations as the
 // number of cards of each suit on them. The solver plays on this form; the rules here are the
 // engine's, move for move, and the tests hold the two to that.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/engine/game_state.h"
@@ -49,11 +51,33 @@ struct Position {
 // The Klondike table of a game; the pick is left out (a position is taken between moves).
 Position PositionOf(const engine::GameState& state, const PlayRules& rules);
 
-// The rules' small questions, shared with the search.
-bool GoesOnto(engine::CardCode target, engine::CardCode card);
-bool FoundationTakes(const Position& position, engine::CardCode card);
+// The rules' small questions, shared with the search, which asks them more than anything.
+namespace detail {
+constexpr bool goesOntoByRule(engine::CardCode target, engine::CardCode card) {
+    return engine::haveOtherColours(target, card) && engine::rankOf(target) == engine::rankOf(card) + 1 &&
+           !engine::isAce(card);
+}
+inline constexpr auto kGoesOnto = [] {
+    std::array<std::array<bool, engine::kCardCount>, engine::kCardCount> table{};
+    for (engine::CardCode target = 0; target < engine::kCardCount; ++target) {
+        for (engine::CardCode card = 0; card < engine::kCardCount; ++card) {
+            table[target][card] = goesOntoByRule(target, card);
+        }
+    }
+    return table;
+}();
+}  // namespace detail
+
+inline bool GoesOnto(engine::CardCode target, engine::CardCode card) {
+    return target < engine::kCardCount && card < engine::kCardCount && detail::kGoesOnto[target][card];
+}
+inline bool FoundationTakes(const Position& position, engine::CardCode card) {
+    return position.foundation[engine::suitOf(card)] == engine::rankOf(card);
+}
 // At Hard, cards move to another pile only from the lowest face-up card of a pile.
-bool RunMayStartAt(const Pile& pile, int index, const PlayRules& rules);
+inline bool RunMayStartAt(const Pile& pile, int index, const PlayRules& rules) {
+    return index >= pile.down && index < pile.size && (!rules.hard() || index == pile.down);
+}
 // The cell of pile `from` holding `card`, or -1.
 int IndexInPile(const Pile& pile, engine::CardCode card);
 
@@ -69,6 +93,11 @@ struct StockTurn {
     int wasteCount;
     bool turnedOver;
 };
-std::optional<StockTurn> StockClick(int wasteCount, int talonSize, int redealsLeft, const PlayRules& rules);
+inline std::optional<StockTurn> StockClick(int wasteCount, int talonSize, int redealsLeft, const PlayRules& rules) {
+    if (wasteCount < talonSize) return StockTurn{std::min(wasteCount + rules.cardsPerTurn(), talonSize), false};
+    // With at most one card in the waste there is nothing to turn over.
+    if (wasteCount <= 1 || redealsLeft == 0) return std::nullopt;
+    return StockTurn{0, true};
+}
 
 }  // namespace solver

@@ -107,9 +107,18 @@ private:
         addSteps(frame.position);
         frame.stepsEnd = steps_.size();
         frame.next = frame.stepsBegin;
-        std::stable_sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.stepsBegin), steps_.end(),
-                         [](const Step& a, const Step& b) { return a.priority > b.priority; });
+        sortByPriority(frame.stepsBegin);
         frames_.push_back(frame);
+    }
+
+    // Highest first, in the order made among equals; a few dozen at most, sorted in place.
+    void sortByPriority(std::size_t begin) {
+        for (std::size_t i = begin + 1; i < steps_.size(); ++i) {
+            const Step step = steps_[i];
+            std::size_t j = i;
+            for (; j > begin && steps_[j - 1].priority < step.priority; --j) steps_[j] = steps_[j - 1];
+            steps_[j] = step;
+        }
     }
 
     void playStep(Position& position, const Step& step) const {
