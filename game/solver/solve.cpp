@@ -33,6 +33,9 @@ struct Frame {
     std::size_t forcedEnd = 0;
 };
 
+// The share of the time a probe may take before the complete walk.
+constexpr double kProbeShare = 0.25;
+
 double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -54,10 +57,15 @@ bool safeToFoundation(const Position& position, CardCode card) {
     return FoundationTakes(position, card) && (engine::rankOf(card) <= 1 || oppositeColoursBuilt(position, card));
 }
 
+// A probe lays a stock card out on the tableau only when a card is there to go onto it: a
+// smaller walk that finds most wins sooner, but whose failure proves nothing.
+enum class Reach { Probe, Complete };
+
 class Search {
 public:
-    Search(const PlayRules& rules, const Limits& limits)
-        : rules_(rules),
+    Search(const PlayRules& rules, const Limits& limits, Reach reach)
+        : reach_(reach),
+          rules_(rules),
           limits_(limits),
           visited_(limits.memoryBytes / 2),
           startCpu_(threadCpuSeconds()),
@@ -174,7 +182,7 @@ private:
     // Turning one card without a limit, a stock card can wait until a card of the tableau or
     // of the stock is to go onto it; until then it would only cover the card it goes onto.
     bool worthLayingOut(const Position& position, CardCode card) const {
-        if (!talonAlwaysReachable_) return true;
+        if (!talonAlwaysReachable_ && reach_ == Reach::Complete) return true;
         for (int i = 0; i < position.talonSize; ++i) {
             if (GoesOnto(card, position.talon[i])) return true;
         }
@@ -339,6 +347,7 @@ private:
         return answer;
     }
 
+    Reach reach_;
     PlayRules rules_;
     Limits limits_;
     VisitedPositions visited_;
@@ -353,7 +362,19 @@ private:
 }  // namespace
 
 Answer Solve(const Position& position, const PlayRules& rules, const Limits& limits) {
-    return Search(rules, limits).run(position);
+    const bool talonAlwaysReachable = rules.cardsPerTurn() == 1 && position.redealsLeft == kUnlimitedRedeals;
+    if (talonAlwaysReachable) return Search(rules, limits, Reach::Complete).run(position);
+    Limits probeLimits = limits;
+    probeLimits.cpuSeconds = limits.cpuSeconds * kProbeShare;
+    const Answer probe = Search(rules, probeLimits, Reach::Probe).run(position);
+    const bool cancelled = limits.cancel != nullptr && limits.cancel->load();
+    if (probe.verdict == Verdict::Winnable || cancelled) return probe;
+    Limits rest = limits;
+    rest.cpuSeconds = limits.cpuSeconds - probe.cpuSeconds;
+    Answer answer = Search(rules, rest, Reach::Complete).run(position);
+    answer.positions += probe.positions;
+    answer.cpuSeconds += probe.cpuSeconds;
+    return answer;
 }
 
 }  // namespace solver
