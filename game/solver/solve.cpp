@@ -85,6 +85,7 @@ public:
         push(root);
         while (!frames_.empty()) {
             if (++positions_ % 4096 == 0 && outOfLimits()) return finish(answer, Verdict::Unknown);
+            if (positions_ == limits_.positions) return finish(answer, Verdict::Unknown);
             Frame& frame = frames_.back();
             if (frame.next == frame.stepsEnd) {
                 steps_.resize(frame.stepsBegin);
@@ -366,11 +367,13 @@ Answer Solve(const Position& position, const PlayRules& rules, const Limits& lim
     if (talonAlwaysReachable) return Search(rules, limits, Reach::Complete).run(position);
     Limits probeLimits = limits;
     probeLimits.cpuSeconds = limits.cpuSeconds * kProbeShare;
+    probeLimits.positions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);
     const Answer probe = Search(rules, probeLimits, Reach::Probe).run(position);
     const bool cancelled = limits.cancel != nullptr && limits.cancel->load();
     if (probe.verdict == Verdict::Winnable || cancelled) return probe;
     Limits rest = limits;
     rest.cpuSeconds = limits.cpuSeconds - probe.cpuSeconds;
+    if (limits.positions != 0) rest.positions = limits.positions - probe.positions;
     Answer answer = Search(rules, rest, Reach::Complete).run(position);
     answer.positions += probe.positions;
     answer.cpuSeconds += probe.cpuSeconds;

@@ -23,6 +23,9 @@ struct Limits {
     std::size_t memoryBytes = std::size_t{128} << 20;
     // Set from another thread to stop the search; it then answers Unknown.
     const std::atomic<bool>* cancel = nullptr;
+    // How many positions the search may enter, 0 for no bound: a limit that answers alike
+    // on every machine and in every build.
+    std::uint64_t positions = 0;
 };
 
 struct Answer {

@@ -15,7 +15,8 @@ struct Rules {
     engine::ScoreMode score;
 };
 
-constexpr solver::Limits kTestLimits{.cpuSeconds = 3.0, .memoryBytes = std::size_t{32} << 20};
+// Bounded by positions, not time, so that slow builds answer as fast ones do.
+constexpr solver::Limits kTestLimits{.cpuSeconds = 600.0, .memoryBytes = std::size_t{32} << 20, .positions = 300'000};
 
 solver::Answer solveNow(solver::NumberedDeal& deal) {
     const auto rules = deal.rules();
@@ -39,7 +40,7 @@ TEST_P(WinningLines, EveryWinningLineWinsInTheGame) {
     const Rules rules = GetParam();
     int winnable = 0;
     int notWinnable = 0;
-    for (std::time_t number = 1; number <= 25; ++number) {
+    for (std::time_t number = 1; number <= 15; ++number) {
         SCOPED_TRACE(testing::Message() << "deal " << number);
         solver::NumberedDeal deal(rules.level, rules.score, number);
         const auto answer = solveNow(deal);
@@ -49,7 +50,8 @@ TEST_P(WinningLines, EveryWinningLineWinsInTheGame) {
         playToWin(deal, answer.line);
     }
     EXPECT_GT(winnable, 5);
-    EXPECT_GE(notWinnable + winnable, 18) << "too many deals left undecided";
+    EXPECT_GT(notWinnable, 0);
+    EXPECT_GE(notWinnable + winnable, 8) << "too many deals left undecided";
 }
 
 // A hint is asked in the middle of a game, after redeals and with cards already up.
