@@ -33,8 +33,10 @@ struct Frame {
     std::size_t forcedEnd = 0;
 };
 
-// The share of the time a probe may take before the complete walk.
+// The share of the time a probe may take before the complete walk, and its most positions:
+// a win it finds is found soon, and a position that has none should not wait long for it.
 constexpr double kProbeShare = 0.25;
+constexpr std::uint64_t kLongestProbe = 100'000;
 
 double threadCpuSeconds() {
     timespec now{};
@@ -367,7 +369,8 @@ Answer Solve(const Position& position, const PlayRules& rules, const Limits& lim
     if (talonAlwaysReachable) return Search(rules, limits, Reach::Complete).run(position);
     Limits probeLimits = limits;
     probeLimits.cpuSeconds = limits.cpuSeconds * kProbeShare;
-    probeLimits.positions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);
+    const auto shareOfPositions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);
+    probeLimits.positions = limits.positions == 0 ? kLongestProbe : std::min(shareOfPositions, kLongestProbe);
     const Answer probe = Search(rules, probeLimits, Reach::Probe).run(position);
     const bool cancelled = limits.cancel != nullptr && limits.cancel->load();
     if (probe.verdict == Verdict::Winnable || cancelled) return probe;
