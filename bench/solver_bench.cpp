@@ -1,7 +1,8 @@
 // The solver on numbered deals, one after another on one core: the share won, not won and
 // left unknown, the CPU time to decide (median, 90th, 99th percentile, largest) and the
 // process's peak memory. With no options it runs the four sets of the goals: 10,000 deals
-// at each level in Normal scoring and 10,000 at Medium in Vegas. The set "moves" times the
+// at each level in Normal scoring and 10,000 at Medium in Vegas, each search given 1 s of
+// CPU; --limit-ms 30000 gives the longer limit of the goals. The set "moves" times the
 // verdict after a move: positions of games played at Medium, half along winning lines and
 // half by a player who moves at random.
 //   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves]
@@ -37,7 +38,7 @@ constexpr DealSet kSets[] = {
 struct Options {
     long deals = 10000;
     long first = 1;
-    double limitSeconds = 30.0;
+    double limitSeconds = 1.0;
     std::string_view set;
 };
 
