@@ -68,8 +68,7 @@ void run(const DealSet& set, const Options& options) {
     for (long number = options.first; number < options.first + options.deals; ++number) {
         solver::NumberedDeal deal(set.level, set.score, number);
         const auto rules = deal.rules();
-        const auto answer = solver::Solve(solver::PositionOf(deal.table().state(), rules), rules,
-                                          solver::Limits{.cpuSeconds = options.limitSeconds});
+        const auto answer = solver::Solve(deal.position(), rules, solver::Limits{.cpuSeconds = options.limitSeconds});
         if (answer.verdict == solver::Verdict::Winnable) ++won;
         if (answer.verdict == solver::Verdict::NotWinnable) ++lost;
         if (answer.verdict == solver::Verdict::Unknown) {
@@ -94,8 +93,7 @@ void run(const DealSet& set, const Options& options) {
 
 solver::Answer solveNow(solver::NumberedDeal& deal, double limitSeconds) {
     const auto rules = deal.rules();
-    return solver::Solve(solver::PositionOf(deal.table().state(), rules), rules,
-                         solver::Limits{.cpuSeconds = limitSeconds});
+    return solver::Solve(deal.position(), rules, solver::Limits{.cpuSeconds = limitSeconds});
 }
 
 // Each game: up to 40 positions, each solved afresh as after the move that made it.
@@ -114,7 +112,7 @@ void runMoves(const Options& options) {
                 move = first.line[step];
             } else {
                 const auto rules = deal.rules();
-                const auto legal = solver::LegalMoves(solver::PositionOf(deal.table().state(), rules), rules);
+                const auto legal = solver::LegalMoves(deal.position(), rules);
                 if (legal.empty()) break;
                 move = legal[random() % legal.size()];
             }

@@ -7,6 +7,7 @@
 #include "game/engine/settings_record.h"
 #include "game/engine/table.h"
 #include "game/solver/play_rules.h"
+#include "game/solver/position.h"
 
 namespace solver {
 
@@ -18,7 +19,8 @@ public:
 
     engine::Table& table() { return table_; }
     const engine::SettingsRecord& settings() const { return settings_; }
-    PlayRules rules() const { return PlayRulesOf(table_.state(), settings_); }
+    PlayRules rules() const { return PlayRulesOf(settings_); }
+    Position position() const { return PositionOf(table_.state(), settings_); }
 
 private:
     engine::SettingsRecord settings_;

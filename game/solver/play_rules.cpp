@@ -11,18 +11,14 @@ namespace {
 constexpr int kRefusedVegasPass = 3;
 }  // namespace
 
-PlayRules PlayRulesFor(engine::Level level, engine::ScoreMode score, int vegasPasses) {
-    PlayRules rules{.level = level};
-    if (vegasPasses >= kRefusedVegasPass) {
-        rules.redealsLeft = 0;
-    } else if (score == engine::ScoreMode::Vegas) {
-        rules.redealsLeft = std::max(0, kRefusedVegasPass - 1 - vegasPasses);
-    }
-    return rules;
+PlayRules PlayRulesOf(const engine::SettingsRecord& settings) {
+    return {.level = engine::levelOf(settings)};
 }
 
-PlayRules PlayRulesOf(const engine::GameState& state, const engine::SettingsRecord& settings) {
-    return PlayRulesFor(engine::levelOf(settings), engine::scoreModeOf(settings), state.VegasPasses);
+int RedealsLeft(engine::ScoreMode score, int vegasPasses) {
+    if (vegasPasses >= kRefusedVegasPass) return 0;
+    if (score == engine::ScoreMode::Vegas) return std::max(0, kRefusedVegasPass - 1 - vegasPasses);
+    return kUnlimitedRedeals;
 }
 
 }  // namespace solver

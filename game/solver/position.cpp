@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/engine/options.h"
+
 namespace solver {
 
 using engine::CardCode;
@@ -55,7 +57,11 @@ bool Position::won() const {
     return std::all_of(foundation.begin(), foundation.end(), [](int count) { return count == engine::kRankCount; });
 }
 
-Position PositionOf(const engine::GameState& state, const PlayRules& rules) {
+Position PositionOf(const engine::GameState& state, const engine::SettingsRecord& settings) {
+    return PositionOf(state, RedealsLeft(engine::scoreModeOf(settings), state.VegasPasses));
+}
+
+Position PositionOf(const engine::GameState& state, int redealsLeft) {
     Position position;
     for (int p = 0; p < kPileCount; ++p) position.piles[p] = pileOf(state.Tableau[p]);
     for (int i = 0; i <= state.WasteTop; ++i) position.talon[position.talonSize++] = state.Waste[i];
@@ -65,7 +71,7 @@ Position PositionOf(const engine::GameState& state, const PlayRules& rules) {
         if (engine::isFaceUp(top))
             position.foundation[engine::suitOf(top)] = static_cast<std::uint8_t>(engine::rankOf(top) + 1);
     }
-    position.redealsLeft = rules.redealsLeft;
+    position.redealsLeft = redealsLeft;
     return position;
 }
 

@@ -48,8 +48,11 @@ struct Position {
     friend bool operator==(const Position&, const Position&) = default;
 };
 
-// The Klondike table of a game; the pick is left out (a position is taken between moves).
-Position PositionOf(const engine::GameState& state, const PlayRules& rules);
+// The Klondike table of a game, with the turn-overs its options and its redeal count leave;
+// the pick is left out (a position is taken between moves).
+Position PositionOf(const engine::GameState& state, const engine::SettingsRecord& settings);
+// The same table with a given number of turn-overs left.
+Position PositionOf(const engine::GameState& state, int redealsLeft);
 
 // The rules' small questions, shared with the search, which asks them more than anything.
 namespace detail {

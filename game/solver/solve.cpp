@@ -44,6 +44,11 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Turning one card without a limit, every stock card can be had at any time.
+bool talonAlwaysReachable(const Position& position, const PlayRules& rules) {
+    return rules.cardsPerTurn() == 1 && position.redealsLeft == kUnlimitedRedeals;
+}
+
 bool oppositeColoursBuilt(const Position& position, CardCode card) {
     const bool red = cardset::isRed(cardset::suitOf(card));
     const int needed = engine::rankOf(card);
@@ -70,12 +75,11 @@ public:
           rules_(rules),
           limits_(limits),
           visited_(limits.memoryBytes / 2),
-          startCpu_(threadCpuSeconds()),
-          talonAlwaysReachable_(rules.cardsPerTurn() == 1 && rules.redealsLeft == kUnlimitedRedeals) {}
+          startCpu_(threadCpuSeconds()) {}
 
     Answer run(const Position& start) {
         Answer answer;
-        talonAlwaysReachable_ = talonAlwaysReachable_ && start.redealsLeft == kUnlimitedRedeals;
+        talonAlwaysReachable_ = talonAlwaysReachable(start, rules_);
         Frame root{.position = start, .via = {}};
         root.forcedBegin = forced_.size();
         turnFaceDownTops(root.position);
@@ -355,7 +359,7 @@ private:
     Limits limits_;
     VisitedPositions visited_;
     double startCpu_;
-    bool talonAlwaysReachable_;
+    bool talonAlwaysReachable_ = false;
     std::uint64_t positions_ = 0;
     std::vector<Frame> frames_;
     std::vector<Step> steps_;
@@ -365,8 +369,7 @@ private:
 }  // namespace
 
 Answer Solve(const Position& position, const PlayRules& rules, const Limits& limits) {
-    const bool talonAlwaysReachable = rules.cardsPerTurn() == 1 && position.redealsLeft == kUnlimitedRedeals;
-    if (talonAlwaysReachable) return Search(rules, limits, Reach::Complete).run(position);
+    if (talonAlwaysReachable(position, rules)) return Search(rules, limits, Reach::Complete).run(position);
     Limits probeLimits = limits;
     probeLimits.cpuSeconds = limits.cpuSeconds * kProbeShare;
     const auto shareOfPositions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);

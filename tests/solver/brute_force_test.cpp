@@ -91,8 +91,8 @@ TEST_P(ShortcutsAgainstEverything, BothAnswerAlikeOnRandomEndgames) {
     int lost = 0;
     for (int game = 0; game < 300; ++game) {
         const int vegasPasses = static_cast<int>(random() % 3);
-        const auto playRules = solver::PlayRulesFor(rules.level, rules.score, vegasPasses);
-        const Position position = randomEndgame(random, playRules.redealsLeft);
+        const solver::PlayRules playRules{.level = rules.level};
+        const Position position = randomEndgame(random, solver::RedealsLeft(rules.score, vegasPasses));
         const auto walked = winnableByWalkingEverything(position, playRules);
         if (!walked) continue;
         const bool expected = *walked;

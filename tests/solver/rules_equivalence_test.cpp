@@ -64,8 +64,8 @@ std::set<std::string> texts(const std::vector<Move>& moves) {
 // Compares at one position; returns the moves both accept.
 std::vector<Move> compareAt(const engine::SettingsRecord& settings, const GameState& state,
                             std::map<MoveKind, int>& seen) {
-    const auto rules = solver::PlayRulesOf(state, settings);
-    const auto position = solver::PositionOf(state, rules);
+    const auto rules = solver::PlayRulesOf(settings);
+    const auto position = solver::PositionOf(state, settings);
     const auto legal = solver::LegalMoves(position, rules);
     std::vector<Move> accepted;
     for (const Move& move : movesToTry(state)) {
@@ -75,8 +75,7 @@ std::vector<Move> compareAt(const engine::SettingsRecord& settings, const GameSt
         ++seen[move.kind];
         auto played = position;
         solver::Apply(played, move, rules);
-        EXPECT_EQ(solver::PositionOf(*after, solver::PlayRulesOf(*after, settings)), played)
-            << "after " << solver::MoveText(move);
+        EXPECT_EQ(solver::PositionOf(*after, settings), played) << "after " << solver::MoveText(move);
     }
     EXPECT_EQ(texts(legal), texts(accepted));
     EXPECT_EQ(legal.size(), texts(legal).size()) << "a legal move listed twice";

@@ -51,12 +51,12 @@ GameState endgame(std::vector<std::string_view> stock, std::vector<std::string_v
 }
 
 solver::Verdict verdictOf(const GameState& state, Level level, ScoreMode score) {
-    const auto rules = solver::PlayRulesFor(level, score, state.VegasPasses);
-    return solver::Solve(solver::PositionOf(state, rules), rules).verdict;
+    const auto position = solver::PositionOf(state, solver::RedealsLeft(score, state.VegasPasses));
+    return solver::Solve(position, {.level = level}).verdict;
 }
 
 TEST(Solve, AWonGameNeedsNoMove) {
-    const auto answer = solver::Solve(solver::PositionOf(endgame({}, {}), {}), {});
+    const auto answer = solver::Solve(solver::PositionOf(endgame({}, {}), solver::kUnlimitedRedeals), {});
     EXPECT_EQ(answer.verdict, solver::Verdict::Winnable);
     EXPECT_TRUE(answer.line.empty());
 }
@@ -90,8 +90,7 @@ TEST(Solve, TurnOversLeftDecide) {
 
 TEST(Solve, AFaceDownTopIsTurnedFirst) {
     const auto state = endgame({}, {}, {{"[KH]"}});
-    const auto rules = solver::PlayRulesFor(Level::Hard, ScoreMode::Normal);
-    const auto answer = solver::Solve(solver::PositionOf(state, rules), rules);
+    const auto answer = solver::Solve(solver::PositionOf(state, solver::kUnlimitedRedeals), {.level = Level::Hard});
     ASSERT_EQ(answer.verdict, solver::Verdict::Winnable);
     ASSERT_EQ(answer.line.size(), 2u);
     EXPECT_EQ(solver::MoveText(answer.line[0]), "t1");
@@ -102,12 +101,11 @@ TEST(Solve, AFaceDownTopIsTurnedFirst) {
 // one King elsewhere on the table, she can go there.
 TEST(Solve, ACardBuriedUnderAllItNeedsIsALostCause) {
     const auto buried = endgame({"KH"}, {}, {{"[KC]", "[KS]", "[JH]", "QH"}});
-    const auto rules = solver::PlayRulesFor(Level::Easy, ScoreMode::Normal);
-    EXPECT_TRUE(solver::CannotBeWon(solver::PositionOf(buried, rules)));
+    EXPECT_TRUE(solver::CannotBeWon(solver::PositionOf(buried, solver::kUnlimitedRedeals)));
     EXPECT_EQ(verdictOf(buried, Level::Easy, ScoreMode::Normal), solver::Verdict::NotWinnable);
 
     const auto reachable = endgame({"KH"}, {}, {{"[KC]", "[JH]", "QH"}, {"KS"}});
-    EXPECT_FALSE(solver::CannotBeWon(solver::PositionOf(reachable, rules)));
+    EXPECT_FALSE(solver::CannotBeWon(solver::PositionOf(reachable, solver::kUnlimitedRedeals)));
     EXPECT_EQ(verdictOf(reachable, Level::Easy, ScoreMode::Normal), solver::Verdict::Winnable);
 }
 
@@ -115,7 +113,7 @@ TEST(Solve, ACancelledSearchAnswersUnknown) {
     solver::NumberedDeal deal(Level::Medium, ScoreMode::Normal, 30);
     const std::atomic<bool> cancel{true};
     const auto rules = deal.rules();
-    const auto answer = solver::Solve(solver::PositionOf(deal.table().state(), rules), rules, {.cancel = &cancel});
+    const auto answer = solver::Solve(deal.position(), rules, {.cancel = &cancel});
     EXPECT_EQ(answer.verdict, solver::Verdict::Unknown);
 }
 

@@ -20,15 +20,13 @@ constexpr solver::Limits kTestLimits{.cpuSeconds = 600.0, .memoryBytes = std::si
 
 solver::Answer solveNow(solver::NumberedDeal& deal) {
     const auto rules = deal.rules();
-    return solver::Solve(solver::PositionOf(deal.table().state(), rules), rules, kTestLimits);
+    return solver::Solve(deal.position(), rules, kTestLimits);
 }
 
 // Plays the line; every move must be taken and the last must win.
-void playToWin(solver::NumberedDeal& deal, const std::vector<solver::Move>& line, std::size_t from = 0) {
-    for (std::size_t i = from; i < line.size(); ++i) {
-        const auto rules = deal.rules();
-        ASSERT_FALSE(solver::CannotBeWon(solver::PositionOf(deal.table().state(), rules)))
-            << "a winnable position called lost before move " << i;
+void playToWin(solver::NumberedDeal& deal, const std::vector<solver::Move>& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        ASSERT_FALSE(solver::CannotBeWon(deal.position())) << "a winnable position called lost before move " << i;
         ASSERT_TRUE(solver::PlayOnTable(deal.table(), line[i])) << "move " << i << ": " << solver::MoveText(line[i]);
     }
     EXPECT_TRUE(engine::AllFoundationsComplete(deal.table().state()));

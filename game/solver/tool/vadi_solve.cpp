@@ -87,8 +87,7 @@ std::optional<Options> optionsFrom(int argc, char** argv) {
 
 int solve(solver::NumberedDeal& deal, const Options& options) {
     const auto rules = deal.rules();
-    const auto answer = solver::Solve(solver::PositionOf(deal.table().state(), rules), rules,
-                                      solver::Limits{.cpuSeconds = options.limitSeconds});
+    const auto answer = solver::Solve(deal.position(), rules, solver::Limits{.cpuSeconds = options.limitSeconds});
     switch (answer.verdict) {
         case solver::Verdict::Winnable:
             std::cout << "winnable\n";
