@@ -4,14 +4,6 @@
 
 namespace game {
 
-WinnableSearch::WinnableSearch()
-    : thread_(solver::Limits{.cpuSeconds = kCpuSeconds, .memoryBytes = kMemoryBytes},
-              [this](const PositionQuestion& question, const solver::Answer& answer, bool stopped) {
-                  QMetaObject::invokeMethod(
-                      this, [this, question, answer, stopped] { took(question, answer, stopped); },
-                      Qt::QueuedConnection);
-              }) {}
-
 const KnownVerdict* WinnableSearch::known(const PositionQuestion& question) const {
     const auto found = answers_.find(question);
     return found == answers_.end() ? nullptr : &found->second;
@@ -20,7 +12,7 @@ const KnownVerdict* WinnableSearch::known(const PositionQuestion& question) cons
 void WinnableSearch::want(std::vector<PositionQuestion> questions) {
     wanted_ = std::move(questions);
     if (running_) {
-        if (firstUnanswered() != running_) thread_.stop();
+        if (firstUnanswered() != running_) thread_->stop();
         return;
     }
     searchNext();
@@ -62,7 +54,19 @@ std::optional<PositionQuestion> WinnableSearch::firstUnanswered() const {
 void WinnableSearch::searchNext() {
     if (running_) return;
     running_ = firstUnanswered();
-    if (running_) thread_.start(*running_);
+    if (!running_) return;
+    if (!thread_) {
+        thread_ = std::make_unique<SearchThread>(solver::Limits{.cpuSeconds = kCpuSeconds, .memoryBytes = kMemoryBytes},
+                                                 [this](const PositionQuestion& question, const solver::Answer& answer,
+                                                        bool stopped) { reportFromThread(question, answer, stopped); });
+    }
+    thread_->start(*running_);
+}
+
+// Answers go to the window's thread, where everything else of the search lives.
+void WinnableSearch::reportFromThread(const PositionQuestion& question, const solver::Answer& answer, bool stopped) {
+    QMetaObject::invokeMethod(
+        this, [this, question, answer, stopped] { took(question, answer, stopped); }, Qt::QueuedConnection);
 }
 
 }  // namespace game

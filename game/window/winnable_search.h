@@ -3,6 +3,7 @@
 // every answer kept by its position, so a position seen again is answered at once.
 #include <QObject>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,6 @@ public:
     // Forgotten all at once beyond this many, a few megabytes.
     static constexpr std::size_t kKeptAnswers = 50000;
 
-    WinnableSearch();
-
     const KnownVerdict* known(const PositionQuestion& question) const;
     // The positions to answer, most wanted first. A running search of a position no longer
     // first among the unanswered ones stops, and the first of them is searched instead.
@@ -45,12 +44,14 @@ private:
     void remember(const PositionQuestion& question, const solver::Answer& answer);
     std::optional<PositionQuestion> firstUnanswered() const;
     void searchNext();
+    void reportFromThread(const PositionQuestion& question, const solver::Answer& answer, bool stopped);
 
     std::unordered_map<PositionQuestion, KnownVerdict, PositionQuestionHash> answers_;
     std::vector<PositionQuestion> wanted_;
     std::optional<PositionQuestion> running_;
-    // Last: its thread reports to the members above until it is gone.
-    SearchThread thread_;
+    // Made at the first search, so a game that never asks starts no thread. Last: its thread
+    // reports to the members above until it is gone.
+    std::unique_ptr<SearchThread> thread_;
 };
 
 }  // namespace game
