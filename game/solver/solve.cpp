@@ -33,10 +33,18 @@ struct Frame {
     std::size_t forcedEnd = 0;
 };
 
-// The share of the time a probe may take before the complete walk, and its most positions:
-// a win it finds is found soon, and a position that has none should not wait long for it.
+// The share of the time the probes may take before the complete walk, and their most
+// positions: a win they find is found soon, and a position that has none should not wait long
+// for it. A probe that fails is followed by shorter ones that try equally good moves in other
+// orders, as a player would try another plan: one order often finds at once a win that
+// another misses for millions of positions.
 constexpr double kProbeShare = 0.25;
 constexpr std::uint64_t kLongestProbe = 100'000;
+constexpr int kReorderedProbes = 10;
+constexpr std::uint64_t kLongestReorderedProbe = 30'000;
+// How far a reordered probe may move a step among the others: across neighbouring kinds of
+// move, never from the best to the worst.
+constexpr std::uint64_t kReorderSpread = 250;
 
 double threadCpuSeconds() {
     timespec now{};
@@ -49,19 +57,27 @@ bool talonAlwaysReachable(const Position& position, const PlayRules& rules) {
     return rules.cardsPerTurn() == 1 && position.redealsLeft == kUnlimitedRedeals;
 }
 
-bool oppositeColoursBuilt(const Position& position, CardCode card) {
-    const bool red = cardset::isRed(cardset::suitOf(card));
-    const int needed = engine::rankOf(card);
-    for (int suit = 0; suit < engine::kSuitCount; ++suit) {
-        if (cardset::isRed(static_cast<cardset::Suit>(suit)) != red && position.foundation[suit] < needed) return false;
-    }
-    return true;
-}
-
-// A card that nothing left in play can go onto is better on its foundation: no card may be
-// put on an Ace or a Two, and a higher card's possible successors are already up.
+// A card that nothing left in play needs to go onto is better on its foundation. No card may
+// be put on an Ace or a Two. A higher card is needed only by the two cards of the other colour
+// one rank lower: not when they are up already, nor when they could go straight up and so
+// could the cards that might go onto them (the other suit of this card's colour two ranks
+// lower; this card's own suit has it up).
 bool safeToFoundation(const Position& position, CardCode card) {
-    return FoundationTakes(position, card) && (engine::rankOf(card) <= 1 || oppositeColoursBuilt(position, card));
+    if (!FoundationTakes(position, card)) return false;
+    const int rank = engine::rankOf(card);
+    if (rank <= 1) return true;
+    const bool red = cardset::isRed(cardset::suitOf(card));
+    int lowestOtherColour = engine::kRankCount;
+    int otherSuitOfColour = engine::kRankCount;
+    for (int suit = 0; suit < engine::kSuitCount; ++suit) {
+        const int built = position.foundation[suit];
+        if (cardset::isRed(static_cast<cardset::Suit>(suit)) != red) {
+            lowestOtherColour = std::min(lowestOtherColour, built);
+        } else if (suit != engine::suitOf(card)) {
+            otherSuitOfColour = built;
+        }
+    }
+    return lowestOtherColour >= rank || (lowestOtherColour == rank - 1 && otherSuitOfColour >= rank - 2);
 }
 
 // A probe lays a stock card out on the tableau only when a card is there to go onto it: a
@@ -70,8 +86,10 @@ enum class Reach { Probe, Complete };
 
 class Search {
 public:
-    Search(const PlayRules& rules, const Limits& limits, Reach reach)
-        : reach_(reach),
+    // A probe with a nonzero `reorder` tries the moves in an order of its own.
+    Search(const PlayRules& rules, const Limits& limits, Reach reach, std::uint64_t reorder = 0)
+        : reorder_(reorder),
+          reach_(reach),
           rules_(rules),
           limits_(limits),
           visited_(limits.memoryBytes / 2),
@@ -122,8 +140,17 @@ private:
         addSteps(frame.position);
         frame.stepsEnd = steps_.size();
         frame.next = frame.stepsBegin;
+        if (reorder_ != 0) shuffleNeighbours(frame.stepsBegin);
         sortByPriority(frame.stepsBegin);
         frames_.push_back(frame);
+    }
+
+    void shuffleNeighbours(std::size_t begin) {
+        for (std::size_t i = begin; i < steps_.size(); ++i) {
+            // A linear congruential step is plenty to vary an order, and costs nothing.
+            reorder_ = reorder_ * 6364136223846793005ULL + 1442695040888963407ULL;
+            steps_[i].priority += static_cast<int>((reorder_ >> 33) % kReorderSpread);
+        }
     }
 
     // Highest first, in the order made among equals; a few dozen at most, sorted in place.
@@ -354,6 +381,7 @@ private:
         return answer;
     }
 
+    std::uint64_t reorder_;
     Reach reach_;
     PlayRules rules_;
     Limits limits_;
@@ -370,20 +398,38 @@ private:
 
 Answer Solve(const Position& position, const PlayRules& rules, const Limits& limits) {
     if (talonAlwaysReachable(position, rules)) return Search(rules, limits, Reach::Complete).run(position);
-    Limits probeLimits = limits;
-    probeLimits.cpuSeconds = limits.cpuSeconds * kProbeShare;
-    const auto shareOfPositions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);
-    probeLimits.positions = limits.positions == 0 ? kLongestProbe : std::min(shareOfPositions, kLongestProbe);
-    const Answer probe = Search(rules, probeLimits, Reach::Probe).run(position);
-    const bool cancelled = limits.cancel != nullptr && limits.cancel->load();
-    if (probe.verdict == Verdict::Winnable || cancelled) return probe;
+    const bool countsPositions = limits.positions != 0;
+    const double probeSeconds = limits.cpuSeconds * kProbeShare;
+    const auto probePositions = static_cast<std::uint64_t>(static_cast<double>(limits.positions) * kProbeShare);
+    Answer spent;
+    auto add = [&spent](Answer& answer) {
+        answer.positions += spent.positions;
+        answer.cpuSeconds += spent.cpuSeconds;
+        spent.positions = answer.positions;
+        spent.cpuSeconds = answer.cpuSeconds;
+        return answer;
+    };
+    for (int probe = 0; probe <= kReorderedProbes; ++probe) {
+        Limits probeLimits = limits;
+        probeLimits.cpuSeconds = probeSeconds - spent.cpuSeconds;
+        probeLimits.positions = probe == 0 ? kLongestProbe : kLongestReorderedProbe;
+        if (countsPositions) {
+            if (spent.positions >= probePositions) break;
+            probeLimits.positions = std::min(probeLimits.positions, probePositions - spent.positions);
+        }
+        if (probeLimits.cpuSeconds <= 0.0) break;
+        Answer answer = Search(rules, probeLimits, Reach::Probe, static_cast<std::uint64_t>(probe)).run(position);
+        add(answer);
+        const bool cancelled = limits.cancel != nullptr && limits.cancel->load();
+        if (answer.verdict == Verdict::Winnable || cancelled) return answer;
+        // A probe that walked all it may walk leaves nothing for another order to find.
+        if (answer.verdict == Verdict::NotWinnable) break;
+    }
     Limits rest = limits;
-    rest.cpuSeconds = limits.cpuSeconds - probe.cpuSeconds;
-    if (limits.positions != 0) rest.positions = limits.positions - probe.positions;
+    rest.cpuSeconds = limits.cpuSeconds - spent.cpuSeconds;
+    if (countsPositions) rest.positions = limits.positions - spent.positions;
     Answer answer = Search(rules, rest, Reach::Complete).run(position);
-    answer.positions += probe.positions;
-    answer.cpuSeconds += probe.cpuSeconds;
-    return answer;
+    return add(answer);
 }
 
 }  // namespace solver
