@@ -3,6 +3,7 @@
 #include "game/engine/auto_finish.h"
 #include "game/engine/clock.h"
 #include "game/engine/input.h"
+#include "game/engine/keyboard_focus.h"
 #include "game/engine/klondike.h"
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
@@ -19,6 +20,7 @@ Press Table::LeftButtonPress(int x, int y) {
         surface_->cardSound();
         return {};
     }
+    dropKeyboardPickForDrag();
     history_.beginAction(state_);
     rules::LeftButtonPress(game(), x, y);
     Press press;
@@ -38,6 +40,7 @@ Press Table::LeftButtonPress(int x, int y) {
 
 // In drag input the right button does nothing at all, not even sound.
 void Table::RightButtonPress(int x, int y) {
+    dropKeyboardPickForDrag();
     if (dragInputOn(settings_)) return;
     if (!cardSetLoaded_) {
         surface_->cardSound();
@@ -57,6 +60,54 @@ bool Table::LeftButtonRelease(int x, int y) {
     if (endsDrag) history_.finishAction(state_);
     tellUndo();
     return endsDrag;
+}
+
+template <typename Action>
+void Table::asCardSelect(Action action) {
+    const InputMode mouseInput = settings_.DragAndDrop();
+    settings_.setDragAndDrop(InputMode::CardSelect);
+    action();
+    settings_.setDragAndDrop(mouseInput);
+    keyboardPick_ = pickPending();
+}
+
+void Table::dropKeyboardPickForDrag() {
+    if (!keyboardPick_ || !dragInputOn(settings_)) return;
+    asCardSelect([this] { rules::EndPendingPick(game()); });
+}
+
+bool Table::pickPending() const {
+    return PickPending(state_, isKlondike(settings_));
+}
+
+void Table::KeyClick(TableSlot slot) {
+    if (!cardSetLoaded_) {
+        surface_->cardSound();
+        return;
+    }
+    const Point at = ClickPointOf(state_, slot);
+    asCardSelect([&] {
+        history_.beginAction(state_);
+        rules::LeftButtonPress(game(), at.x, at.y);
+        history_.finishAction(state_);
+    });
+    tellUndo();
+}
+
+void Table::KeyDropPick() {
+    asCardSelect([this] { rules::EndPendingPick(game()); });
+}
+
+void Table::KeyToFoundation(TableSlot slot) {
+    if (!isKlondike(settings_)) return;
+    const bool pickedHere = state_.SelectState != 0 && state_.SelectFrame.column == slot.column &&
+                            state_.SelectFrame.row == slot.row && state_.RunSelected == 0;
+    if (!pickedHere) {
+        KeyDropPick();
+        KeyClick(slot);
+        if (state_.SelectState == 0) return;
+    }
+    KeyClick(slot);
 }
 
 void Table::KlondikeClick(int x, int y) {

@@ -57,6 +57,14 @@ public:
     void MouseMove(int x, int y);
     // Returns whether the release ended a drag.
     bool LeftButtonRelease(int x, int y);
+    // The keyboard: a press of Space on a slot, always taken as a click in card select input
+    // whatever the mouse's input is, and one step of the history.
+    void KeyClick(TableSlot slot);
+    // Escape: the pending pick is dropped, as a right click does in card select input.
+    void KeyDropPick();
+    // F: the card on the slot goes to its foundation, as two clicks on it would send it.
+    void KeyToFoundation(TableSlot slot);
+    bool pickPending() const;
     // One click as the rules take it, without the press around it.
     void KlondikeClick(int x, int y);
     void QuatroClick(int x, int y);
@@ -112,6 +120,11 @@ private:
     GameContext game() { return {state_, settings_, *surface_, status_}; }
     // After every gesture and command that may add or take back a step.
     void tellUndo();
+    // Runs a keyboard action in card select input, then gives the mouse its own input back.
+    template <typename Action>
+    void asCardSelect(Action action);
+    // A pick the keyboard left pending goes before the mouse plays by drag 'n drop.
+    void dropKeyboardPickForDrag();
 
     GameState state_;
     UndoHistory history_;
@@ -120,6 +133,7 @@ private:
     NoSurface noSurface_;
     TableSurface* surface_ = &noSurface_;
     bool cardSetLoaded_ = true;
+    bool keyboardPick_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,92 @@
+#include "game/engine/spoken_table.h"
+
+#include <array>
+
+#include "game/engine/keyboard_focus.h"
+#include "game/engine/piles.h"
+#include "game/engine/quatro.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<const char*, 13> kRankNames = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                                    "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+constexpr std::array<const char*, kSuitCount> kSuitNames = {"clubs", "diamonds", "hearts", "spades"};
+
+std::string cards(int count) {
+    return std::to_string(count) + (count == 1 ? " card" : " cards");
+}
+
+bool inPick(const GameState& state, bool klondike, TableSlot slot) {
+    const PickFrame& pick = state.SelectFrame;
+    return PickPending(state, klondike) && pick.count > 0 && slot.column == pick.column && slot.row >= pick.row &&
+           slot.row < pick.row + pick.count;
+}
+
+int stockCards(const GameState& state, bool klondike) {
+    return klondike ? state.StockCount : state.StockCount + 1;
+}
+
+}  // namespace
+
+std::string CardName(CardCode card) {
+    if (isEmptyCell(card)) return "empty";
+    if (isFaceDown(card)) return "face down";
+    return std::string(kRankNames[rankOf(card)]) + " of " + kSuitNames[suitOf(card)];
+}
+
+SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot) {
+    SpokenSlot spoken;
+    spoken.picked = inPick(state, klondike, slot);
+    if (!klondike) {
+        if (slot.column == kCurrentCardColumn) {
+            spoken.name = CardName(CurrentCard(state));
+            spoken.description = "card in hand, stock, " + cards(std::max(stockCards(state, false), 0));
+            spoken.picked = false;
+        } else {
+            spoken.name = CardName(GridCell(state, slot.column - kGridFirstColumn, slot.row));
+            spoken.description = "grid row " + std::to_string(slot.row + 1) + ", column " +
+                                 std::to_string(slot.column - kGridFirstColumn + 1);
+        }
+        return spoken;
+    }
+    if (slot.row == state.BaseRow) {
+        if (slot.column == kStockColumn) {
+            spoken.name = state.StockCount > 0 ? "face down" : "empty";
+            spoken.description = "stock, " + cards(state.StockCount);
+        } else if (slot.column == kWasteColumn) {
+            spoken.name = state.WasteTop >= 0 ? CardName(state.Waste[state.WasteTop]) : "empty";
+            spoken.description = "waste, " + cards(state.WasteTop + 1);
+        } else {
+            const int foundation = slot.column - kFirstFoundationColumn;
+            spoken.name = CardName(state.Foundations[foundation]);
+            spoken.description = "foundation " + std::to_string(foundation + 1);
+        }
+        return spoken;
+    }
+    const int size = PileSize(state, slot.column);
+    const std::string pile = "tableau " + std::to_string(slot.column + 1);
+    if (size == 0) {
+        spoken.name = "empty";
+        spoken.description = pile;
+        return spoken;
+    }
+    spoken.name = CardName(state.Tableau[slot.column][slot.row]);
+    spoken.description = pile + ", card " + std::to_string(slot.row + 1) + " of " + std::to_string(size);
+    return spoken;
+}
+
+std::string PlaceName(const GameState& state, bool klondike, TableSlot slot) {
+    if (!klondike) {
+        if (slot.column == kCurrentCardColumn) return "stock, " + cards(std::max(stockCards(state, false), 0));
+        return "grid row " + std::to_string(slot.row + 1);
+    }
+    if (slot.row != state.BaseRow) {
+        return "tableau " + std::to_string(slot.column + 1) + ", " + cards(PileSize(state, slot.column));
+    }
+    const SpokenSlot top = SpeakSlot(state, klondike, slot);
+    return top.description + (slot.column == kStockColumn ? "" : ", " + top.name);
+}
+
+}  // namespace engine

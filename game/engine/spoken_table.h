@@ -1,0 +1,24 @@
+#pragma once
+// The table in words, as a player would say it, for screen readers: a card's name ("Seven of
+// hearts", "face down") and where it lies ("tableau 3, card 4 of 6", "stock, 17 cards").
+#include <string>
+
+#include "game/engine/game_state.h"
+#include "game/engine/geometry.h"
+
+namespace engine {
+
+std::string CardName(CardCode card);
+
+struct SpokenSlot {
+    std::string name;
+    std::string description;
+    bool picked = false;
+};
+
+// Any slot the keyboard focus may stand on.
+SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot);
+// A whole place: "tableau 3, 6 cards", "foundation 2, Five of hearts", "grid row 2".
+std::string PlaceName(const GameState& state, bool klondike, TableSlot slot);
+
+}  // namespace engine
