@@ -1,5 +1,6 @@
 #include "game/window/table_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
+#include "game/engine/options.h"
 #include "game/engine/quatro.h"
 #include "game/window/table_scale.h"
 
@@ -36,6 +38,12 @@ QRect rectOf(const engine::PixelRect& rect) {
     return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
+// The keyboard's mark: a solid ring just outside the pick's dotted frame, dark inside light,
+// so that it shows on any cloth and is never taken for the pick.
+constexpr int kMarkOutset = 4;
+const QColor kMarkLight(255, 214, 0);
+const QColor kMarkDark(0, 0, 0);
+
 }  // namespace
 
 TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
@@ -43,6 +51,7 @@ TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
     setObjectName("Table");
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
     model_.table.showOn(*this);
 }
 
@@ -104,6 +113,7 @@ QRect TableView::slotRect(int column, int row) const {
 
 void TableView::invalidateSlot(int column, int row) {
     updateTable(slotRect(column, row));
+    tellCardsChanged();
 }
 
 // Down to the bottom of the longest pile, row 18.
@@ -111,10 +121,26 @@ void TableView::invalidateColumn(int column, int row) {
     const QRect top = slotRect(column, row);
     const int bottom = engine::SlotY(model_.table.state(), engine::kPileCells - 1) + kCardHeight;
     updateTable(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
+    tellCardsChanged();
 }
 
 void TableView::invalidateAll() {
     update();
+    tellCardsChanged();
+}
+
+// Many slots change in one move; a screen reader hears of them once, after the move.
+void TableView::tellCardsChanged() {
+    if (markShown_) updateKeyboardMark();
+    if (cardsChangePending_) return;
+    cardsChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            cardsChangePending_ = false;
+            emit cardsChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void TableView::updateWindow() {
@@ -147,6 +173,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     // The pick stays framed on every repaint while it is pending, not only when it was made.
     if (pickFrame_) paintFrame(painter, *pickFrame_);
     if (hintFrame_) paintFrame(painter, *hintFrame_);
+    if (markShown_) paintKeyboardMark(painter);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
 
@@ -192,6 +219,109 @@ void TableView::paintFrame(QPainter& painter, const QRect& frame) {
     painter.drawPolygon(QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}));
 }
 
+bool TableView::klondikeShown() const {
+    return engine::isKlondike(model_.settings);
+}
+
+engine::TableSlot TableView::keyboardSlot() const {
+    engine::KeyboardFocus settled = keyboard_;
+    settled.settle(model_.table.state(), klondikeShown());
+    return settled.slot();
+}
+
+QRect TableView::keyboardMarkRect() const {
+    const engine::TableSlot slot = keyboardSlot();
+    return slotRect(slot.column, slot.row).adjusted(-kMarkOutset, -kMarkOutset, kMarkOutset, kMarkOutset);
+}
+
+void TableView::paintKeyboardMark(QPainter& painter) {
+    markPainted_ = keyboardMarkRect();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kMarkDark, 1));
+    painter.drawRect(markPainted_.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(kMarkLight, 2));
+    painter.drawRect(markPainted_.adjusted(2, 2, -2, -2));
+}
+
+void TableView::updateKeyboardMark() {
+    if (!markPainted_.isNull()) unframe(markPainted_.adjusted(1, 1, -1, -1));
+    unframe(keyboardMarkRect().adjusted(1, 1, -1, -1));
+}
+
+void TableView::hideKeyboardMark() {
+    if (!markShown_) return;
+    markShown_ = false;
+    updateKeyboardMark();
+    markPainted_ = QRect();
+}
+
+bool TableView::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || !playKey(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// Keys the table plays; any other goes on to the window and its menus.
+bool TableView::playKey(int key) {
+    const engine::GameState& state = model_.table.state();
+    const bool klondike = klondikeShown();
+    if (!focusStarted_) {
+        keyboard_.reset(state, klondike);
+        focusStarted_ = true;
+    }
+    keyboard_.settle(state, klondike);
+    const bool wasShown = markShown_;
+    const engine::TableSlot before = keyboard_.slot();
+    auto showMark = [this] {
+        updateKeyboardMark();
+        markShown_ = true;
+        updateKeyboardMark();
+    };
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // The first arrow only shows where the keyboard stands.
+            if (wasShown) {
+                const engine::FocusStep step = key == Qt::Key_Left    ? engine::FocusStep::Left
+                                               : key == Qt::Key_Right ? engine::FocusStep::Right
+                                               : key == Qt::Key_Up    ? engine::FocusStep::Up
+                                                                      : engine::FocusStep::Down;
+                keyboard_.step(state, klondike, step);
+            }
+            break;
+        }
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: model_.table.KeyClick(keyboard_.slot()); break;
+        case Qt::Key_Escape: model_.table.KeyDropPick(); break;
+        case Qt::Key_F:
+            if (!klondike) return false;
+            model_.table.KeyToFoundation(keyboard_.slot());
+            break;
+        case Qt::Key_Tab:
+            if (!klondike) return false;
+            model_.table.KeyClick({engine::kStockColumn, state.BaseRow});
+            break;
+        default:
+            if (!klondike || key < Qt::Key_1 || key >= Qt::Key_1 + engine::kPileCount) return false;
+            keyboard_.toPile(state, key - Qt::Key_1);
+            break;
+    }
+    keyboard_.settle(state, klondike);
+    showMark();
+    const engine::TableSlot after = keyboard_.slot();
+    if (!wasShown || after.column != before.column || after.row != before.row) emit keyboardFocusMoved();
+    return true;
+}
+
 void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& frame) {
     pickFrame_ = rectOf(frame);
     updateTable(pickFrame_->adjusted(-2, -2, 2, 2));
@@ -226,6 +356,7 @@ void TableView::unframe(const QRect& frame) {
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
+    hideKeyboardMark();
     const QPoint at = tableAt(event->position());
     if (event->button() == Qt::RightButton) {
         model_.table.RightButtonPress(at.x(), at.y());

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "game/engine/keyboard_focus.h"
 #include "game/engine/table_surface.h"
 #include "game/window/card_sound.h"
 #include "game/window/table_model.h"
@@ -32,7 +33,19 @@ public:
     const std::optional<QRect>& hintFrame() const { return hintFrame_; }
     bool dragging() const { return dragImageShown_; }
     void setTableColour(std::uint32_t packed);
+    // The keyboard's place, and whether its mark is shown: from the first arrow key to the next
+    // mouse press, so that a mouse player sees the table as it always was.
+    engine::TableSlot keyboardSlot() const;
+    bool keyboardMarkShown() const { return markShown_; }
+    bool klondikeShown() const;
 
+signals:
+    // The keyboard's place moved, or its mark appeared.
+    void keyboardFocusMoved();
+    // Cards or the pick changed; sent once after a burst of changes.
+    void cardsChanged();
+
+public:
     // engine::TableSurface
     void invalidateSlot(int column, int row) override;
     void invalidateColumn(int column, int row) override;
@@ -50,12 +63,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab turns the stock instead of leaving the table.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void paintSlots(QPainter& painter, const QRect& dirty);
     void DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row);
     void paintFreeSlots(QPainter& painter);
     void paintFrame(QPainter& painter, const QRect& frame);
+    void paintKeyboardMark(QPainter& painter);
+    bool playKey(int key);
+    QRect keyboardMarkRect() const;
+    void updateKeyboardMark();
+    void hideKeyboardMark();
+    void tellCardsChanged();
     void unframe(const QRect& frame);
     void startDrag(const engine::Lift& lift);
     QRect dragImageRect() const;
@@ -86,6 +108,12 @@ private:
     QPoint dragImageCorner_;
     QRect liftedFrom_;
     QPoint grab_;
+    engine::KeyboardFocus keyboard_;
+    bool markShown_ = false;
+    bool focusStarted_ = false;
+    // Table units of the mark as last painted, to clear it wherever it went.
+    QRect markPainted_;
+    bool cardsChangePending_ = false;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/recording_events.h"
@@ -26,37 +27,17 @@ using game::MainWindow;
 
 namespace {
 
-constexpr std::time_t kKnownDeal = 1000000000;
-
-// Picture n of the test set is one flat colour, so a slot's pixels tell which picture it shows.
-std::uint32_t pictureColour(int picture) {
-    return fixture::pcPrecision(0x203040u + static_cast<std::uint32_t>(picture) * 0x040302u);
-}
-
-void writeCardSet(const QString& path) {
-    fixture::writeFile(path.toStdString(), fixture::pcDirectSet(fixture::solidPictures(pictureColour)));
-}
-
-void writeSettings(const QString& path, const engine::SettingsRecord& record, int length = 274) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(reinterpret_cast<const char*>(record.bytes().data()), 274);
-    bytes.resize(length);
-    file.write(bytes);
-}
+using shown::environment;
+using shown::kKnownDeal;
+using shown::pictureColour;
+using shown::writeCardSet;
+using shown::writeSettings;
 
 engine::SettingsRecord usualSettings() {
     engine::SettingsRecord record;
     record.setOptionDefaults(0x104020);
     record.setCardSetName("harrow.vxc");
     return record;
-}
-
-game::Environment environment(int width = 1024, int height = 740) {
-    game::Environment result;
-    result.workArea = QRect(0, 0, width, height);
-    result.now = [] { return kKnownDeal; };
-    return result;
 }
 
 // 0xRRGGBB of a table pixel, as the player sees it.

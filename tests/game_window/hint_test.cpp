@@ -20,6 +20,7 @@
 #include "game/window/solver_help.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
@@ -31,13 +32,11 @@ using game::MainWindow;
 
 namespace {
 
-constexpr std::time_t kKnownDeal = 1000000000;
+using shown::environment;
+using shown::kKnownDeal;
+using shown::pictureColour;
 // The searches run at the lowest priority; on a busy machine they wait their turn.
 constexpr int kSearchWait = 60000;
-
-std::uint32_t pictureColour(int picture) {
-    return fixture::pcPrecision(0x203040u + static_cast<std::uint32_t>(picture) * 0x040302u);
-}
 
 // Hard, Normal and Timed: a deal that counts for the high-score list, played by card select.
 engine::SettingsRecord listedGameSettings() {
@@ -47,19 +46,6 @@ engine::SettingsRecord listedGameSettings() {
     record.setDragAndDrop(engine::InputMode::CardSelect);
     record.setScoreSetting(engine::ScoreMode::Normal);
     return record;
-}
-
-void writeSettings(const QString& path, const engine::SettingsRecord& record) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<qint64>(record.bytes().size()));
-}
-
-game::Environment environment() {
-    game::Environment result;
-    result.workArea = QRect(0, 0, 1024, 740);
-    result.now = [] { return kKnownDeal; };
-    return result;
 }
 
 std::uint32_t rgbOfPacked(std::uint32_t packed) {
@@ -143,9 +129,8 @@ private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         current_.emplace(folder_->path().toStdString());
-        fixture::writeFile(file("harrow.vxc").toStdString(),
-                           fixture::pcDirectSet(fixture::solidPictures(pictureColour)));
-        writeSettings(file("Vadi.ini"), listedGameSettings());
+        shown::writeCardSet(file("harrow.vxc"));
+        shown::writeSettings(file("Vadi.ini"), listedGameSettings());
     }
     void cleanup() {
         current_.reset();
@@ -235,7 +220,7 @@ private slots:
     void followingTheHintsWinsTheDeal() {
         auto record = listedGameSettings();
         record.setLevelSetting(engine::Level::Medium);
-        writeSettings(file("Vadi.ini"), record);
+        shown::writeSettings(file("Vadi.ini"), record);
         auto window = shownWindow();
         QVERIFY(window);
         QTimer closeEndGame;

@@ -1,0 +1,132 @@
+// The table played from the keyboard in the real window: the mark a mouse player never sees,
+// keys that play as card select whatever the mouse's input, and Quatro by keys.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "game/engine/engine.h"
+#include "game/engine/quatro.h"
+#include "game/window/main_window.h"
+#include "game/window/table_view.h"
+#include "tests/game_window/shown_game.h"
+#include "tests/support/card_notation.h"
+#include "tests/support/current_folder.h"
+
+using cardnotation::card;
+using game::MainWindow;
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::optional<fixture::CurrentFolder> current_;
+
+    QString file(const QString& name) const { return folder_->filePath(name); }
+
+    // The known deal at Hard: the Two of spades tops pile 3 and the Three of hearts pile 5.
+    std::unique_ptr<MainWindow> shownWindow(engine::InputMode input) {
+        engine::SettingsRecord record;
+        record.setOptionDefaults(0x104020);
+        record.setCardSetName("harrow.vxc");
+        record.setDragAndDrop(input);
+        shown::writeSettings(file("Vadi.ini"), record);
+        auto window = std::make_unique<MainWindow>(shown::environment());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+        window->table()->setFocus();
+        return window;
+    }
+    static void keys(MainWindow& window, std::initializer_list<Qt::Key> pressed) {
+        for (const Qt::Key key : pressed) QTest::keyClick(window.table(), key);
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        current_.emplace(folder_->path().toStdString());
+        shown::writeCardSet(file("harrow.vxc"));
+    }
+    void cleanup() {
+        current_.reset();
+        folder_.reset();
+    }
+
+    // A mouse player's table is the same to the pixel once a press has put the mark away.
+    void theMarkShowsFromTheFirstArrowUntilTheNextPress() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        game::TableView& table = *window->table();
+        const QImage untouched = table.grab().toImage();
+        QVERIFY(!table.keyboardMarkShown());
+
+        keys(*window, {Qt::Key_Right});
+        QVERIFY(table.keyboardMarkShown());
+        QCOMPARE(table.keyboardSlot().column, 0);  // the first arrow only shows the mark
+        QVERIFY(table.grab().toImage() != untouched);
+        keys(*window, {Qt::Key_Right, Qt::Key_Down});
+        QCOMPARE(table.keyboardSlot().column, engine::kWasteColumn);
+        QCOMPARE(table.keyboardSlot().row, window->model().table.state().BaseRow);
+
+        // A right press on the cloth between the waste and the foundations changes nothing else.
+        const QPoint cloth = table.slotRect(2, window->model().table.state().BaseRow).center();
+        QTest::mouseClick(&table, Qt::RightButton, {}, cloth);
+        QVERIFY(!table.keyboardMarkShown());
+        QCOMPARE(table.grab().toImage(), untouched);
+    }
+
+    void keysPlayAsCardSelectWhateverTheMousesInput_data() {
+        QTest::addColumn<int>("input");
+        QTest::newRow("card select") << int(engine::InputMode::CardSelect);
+        QTest::newRow("drag and drop") << int(engine::InputMode::DragAndDrop);
+    }
+    void keysPlayAsCardSelectWhateverTheMousesInput() {
+        QFETCH(int, input);
+        auto window = shownWindow(engine::InputMode(input));
+        QVERIFY(window);
+        const engine::GameState& state = window->model().table.state();
+        QCOMPARE(state.Tableau[2][2], card("2S"));
+        QCOMPARE(state.Tableau[4][4], card("3H"));
+
+        keys(*window, {Qt::Key_3, Qt::Key_Space});
+        QVERIFY(window->table()->pickShown());
+        keys(*window, {Qt::Key_Escape});
+        QVERIFY(!window->table()->pickShown());
+        keys(*window, {Qt::Key_Space, Qt::Key_5, Qt::Key_Return});
+        QCOMPARE(state.Tableau[4][5], card("2S"));
+        QVERIFY(window->model().table.canUndo());
+
+        const int waste = state.WasteTop;
+        keys(*window, {Qt::Key_Tab});
+        QCOMPARE(state.WasteTop, waste + 3);
+        QVERIFY(window->table()->hasFocus());
+        QCOMPARE(int(window->model().settings.DragAndDrop()), input);
+    }
+
+    // The card in hand goes to the cell the arrows reach, as a click there places it.
+    void quatroIsPlayedByKeysToo() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        window->action("Quatro1")->trigger();
+        const engine::GameState& state = window->model().table.state();
+        game::TableView& table = *window->table();
+        keys(*window, {Qt::Key_Up});
+        const engine::CardCode inHand = engine::CurrentCard(state);
+        std::optional<engine::TableSlot> target;
+        for (int row = 0; row < engine::kQuatroGridSize && !target; ++row) {
+            for (int column = 0; column < engine::kQuatroGridSize && !target; ++column) {
+                if (engine::MayPlaceAt(inHand, column, row)) target = engine::TableSlot{column, row};
+            }
+        }
+        QVERIFY(target);
+        while (table.keyboardSlot().column > engine::kGridFirstColumn + target->column) keys(*window, {Qt::Key_Left});
+        while (table.keyboardSlot().column < engine::kGridFirstColumn + target->column) keys(*window, {Qt::Key_Right});
+        while (table.keyboardSlot().row > target->row) keys(*window, {Qt::Key_Up});
+        while (table.keyboardSlot().row < target->row) keys(*window, {Qt::Key_Down});
+        keys(*window, {Qt::Key_Space});
+        QCOMPARE(engine::GridCell(state, target->column, target->row), inHand);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
