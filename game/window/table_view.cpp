@@ -12,6 +12,7 @@
 #include "game/engine/geometry.h"
 #include "game/engine/options.h"
 #include "game/engine/quatro.h"
+#include "game/window/table_accessible.h"
 #include "game/window/table_scale.h"
 
 namespace game {
@@ -52,6 +53,9 @@ TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
+    installTableAccessibility(*this);
+    connect(this, &TableView::keyboardFocusMoved, this, [this] { game::tellKeyboardFocus(*this); });
+    connect(this, &TableView::cardsChanged, this, [this] { game::tellCardsChanged(*this); });
     model_.table.showOn(*this);
 }
 

@@ -38,6 +38,9 @@ public:
     engine::TableSlot keyboardSlot() const;
     bool keyboardMarkShown() const { return markShown_; }
     bool klondikeShown() const;
+    const engine::GameState& tableState() const { return model_.table.state(); }
+    // A slot as the widget shows it, in widget pixels.
+    QRect shownSlotRect(int column, int row) const { return shown(slotRect(column, row)); }
 
 signals:
     // The keyboard's place moved, or its mark appeared.

@@ -1,5 +1,6 @@
 // The table played from the keyboard in the real window: the mark a mouse player never sees,
 // keys that play as card select whatever the mouse's input, and Quatro by keys.
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -101,6 +102,33 @@ private slots:
         QCOMPARE(state.WasteTop, waste + 3);
         QVERIFY(window->table()->hasFocus());
         QCOMPARE(int(window->model().settings.DragAndDrop()), input);
+    }
+
+    // Every place and card has its object; the keyboard's card is the focused one, named and
+    // placed as a player says it.
+    void aScreenReaderFindsThePlacesAndTheFocusedCard() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->table());
+        QVERIFY(table);
+        QCOMPARE(table->childCount(), engine::kPileCount + 2 + engine::kFoundationCount);
+        QAccessibleInterface* pile5 = table->child(4);
+        QCOMPARE(pile5->text(QAccessible::Name), QString("tableau 5, 5 cards"));
+        QCOMPARE(pile5->childCount(), 5);
+        QCOMPARE(pile5->child(4)->text(QAccessible::Name), QString("Three of hearts"));
+        QCOMPARE(pile5->child(0)->text(QAccessible::Name), QString("face down"));
+        QVERIFY(!table->focusChild());
+
+        keys(*window, {Qt::Key_5, Qt::Key_Space});
+        QAccessibleInterface* focused = table->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused, pile5->child(4));
+        QCOMPARE(focused->text(QAccessible::Description), QString("tableau 5, card 5 of 5"));
+        QVERIFY(focused->state().focused);
+        QVERIFY(focused->state().selected);
+        QCOMPARE(focused->parent(), pile5);
+        QCOMPARE(table->indexOfChild(pile5), 4);
+        QCOMPARE(focused->rect().center(), window->table()->mapToGlobal(window->table()->slotRect(4, 4).center()));
     }
 
     // The card in hand goes to the cell the arrows reach, as a click there places it.
