@@ -7,6 +7,7 @@ vadi_packages=(
   timgm6mb-soundfont lame
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick faketime x11-utils
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi procps
   desktop-file-utils appstream lintian dpkg-dev file shared-mime-info libglib2.0-bin man-db
 )
 

@@ -28,7 +28,47 @@ int stockCards(const GameState& state, bool klondike) {
     return klondike ? state.StockCount : state.StockCount + 1;
 }
 
+constexpr int kTableauPlaces = kPileCount;
+constexpr int kStockPlace = kTableauPlaces;
+constexpr int kWastePlace = kStockPlace + 1;
+constexpr int kFirstFoundationPlace = kWastePlace + 1;
+constexpr int kKlondikePlaces = kFirstFoundationPlace + kFoundationCount;
+constexpr int kHandPlace = kQuatroGridSize;
+constexpr int kQuatroPlaces = kHandPlace + 1;
+
 }  // namespace
+
+int PlaceCount(bool klondike) {
+    return klondike ? kKlondikePlaces : kQuatroPlaces;
+}
+
+int CardCountOf(const GameState& state, bool klondike, int place) {
+    if (klondike && place < kTableauPlaces) return std::max(PileSize(state, place), 1);
+    if (!klondike && place < kHandPlace) return kQuatroGridSize;
+    return 1;
+}
+
+TableSlot SlotOfPlaceCard(const GameState& state, bool klondike, PlaceCard card) {
+    if (!klondike) {
+        if (card.place == kHandPlace) return {kCurrentCardColumn, kCurrentCardRow};
+        return {kGridFirstColumn + card.index, card.place};
+    }
+    if (card.place < kTableauPlaces) return {card.place, card.index};
+    if (card.place == kStockPlace) return {kStockColumn, state.BaseRow};
+    if (card.place == kWastePlace) return {kWasteColumn, state.BaseRow};
+    return {kFirstFoundationColumn + card.place - kFirstFoundationPlace, state.BaseRow};
+}
+
+PlaceCard PlaceCardOf(const GameState& state, bool klondike, TableSlot slot) {
+    if (!klondike) {
+        if (slot.column == kCurrentCardColumn) return {kHandPlace, 0};
+        return {slot.row, slot.column - kGridFirstColumn};
+    }
+    if (slot.row != state.BaseRow) return {slot.column, slot.row};
+    if (slot.column == kStockColumn) return {kStockPlace, 0};
+    if (slot.column == kWasteColumn) return {kWastePlace, 0};
+    return {kFirstFoundationPlace + slot.column - kFirstFoundationColumn, 0};
+}
 
 std::string CardName(CardCode card) {
     if (isEmptyCell(card)) return "empty";

@@ -5,22 +5,12 @@
 #include <map>
 #include <utility>
 
-#include "game/engine/piles.h"
-#include "game/engine/quatro.h"
 #include "game/engine/spoken_table.h"
 #include "game/window/table_view.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kTableauPlaces = engine::kPileCount;
-constexpr int kStockPlace = kTableauPlaces;
-constexpr int kWastePlace = kStockPlace + 1;
-constexpr int kFirstFoundationPlace = kWastePlace + 1;
-constexpr int kKlondikePlaces = kFirstFoundationPlace + engine::kFoundationCount;
-constexpr int kHandPlace = engine::kQuatroGridSize;
-constexpr int kQuatroPlaces = kHandPlace + 1;
 
 // Where a place's cards lie, for the game on the table now.
 class Places {
@@ -29,35 +19,12 @@ public:
 
     bool klondike() const { return view_.klondikeShown(); }
     const engine::GameState& state() const { return view_.tableState(); }
-    int count() const { return klondike() ? kKlondikePlaces : kQuatroPlaces; }
-
-    // A tableau pile shows its cards, or its empty cell; every other place shows one slot.
-    int cardCount(int place) const {
-        if (klondike() && place < kTableauPlaces) return std::max(engine::PileSize(state(), place), 1);
-        if (!klondike() && place < kHandPlace) return engine::kQuatroGridSize;
-        return 1;
-    }
+    int count() const { return engine::PlaceCount(klondike()); }
+    int cardCount(int place) const { return engine::CardCountOf(state(), klondike(), place); }
     engine::TableSlot slotOf(int place, int index) const {
-        const int base = state().BaseRow;
-        if (!klondike()) {
-            if (place == kHandPlace) return {engine::kCurrentCardColumn, engine::kCurrentCardRow};
-            return {engine::kGridFirstColumn + index, place};
-        }
-        if (place < kTableauPlaces) return {place, index};
-        if (place == kStockPlace) return {engine::kStockColumn, base};
-        if (place == kWastePlace) return {engine::kWasteColumn, base};
-        return {engine::kFirstFoundationColumn + place - kFirstFoundationPlace, base};
+        return engine::SlotOfPlaceCard(state(), klondike(), {place, index});
     }
-    std::pair<int, int> placeOf(engine::TableSlot slot) const {
-        if (!klondike()) {
-            if (slot.column == engine::kCurrentCardColumn) return {kHandPlace, 0};
-            return {slot.row, slot.column - engine::kGridFirstColumn};
-        }
-        if (slot.row != state().BaseRow) return {slot.column, slot.row};
-        if (slot.column == engine::kStockColumn) return {kStockPlace, 0};
-        if (slot.column == engine::kWasteColumn) return {kWastePlace, 0};
-        return {kFirstFoundationPlace + slot.column - engine::kFirstFoundationColumn, 0};
-    }
+    engine::PlaceCard placeOf(engine::TableSlot slot) const { return engine::PlaceCardOf(state(), klondike(), slot); }
 
 private:
     const TableView& view_;
@@ -150,8 +117,8 @@ public:
     }
 
     QAccessibleInterface* cardAt(engine::TableSlot slot) const {
-        const auto [place, index] = places().placeOf(slot);
-        return interfaceFor(place, index);
+        const engine::PlaceCard card = places().placeOf(slot);
+        return interfaceFor(card.place, card.index);
     }
     // Index -1 is the place itself. Made once and kept, so a reader's reference stays good.
     QAccessibleInterface* interfaceFor(int place, int index) const {

@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""Plays a planned game into the real window with keys alone, and after every key finds over
+AT-SPI, as a screen reader does, the card the keyboard stands on: its name, its place, the
+focused state, and for a key that moved it, the focus event. At the end every place must read
+as planned.
+Usage: follow_keys.py PLAN-FILE klondike|quatro"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 5.0
+
+
+def fail(message):
+    print("keyboard e2e: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def find(node, test, depth=0):
+    if node is None or depth > 8:
+        return None
+    if test(node):
+        return node
+    for index in range(node.childCount):
+        found = find(node.getChildAtIndex(index), test, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def wait_for(what, check):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        pump()
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+def card_table():
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "VEXA's Klondike":
+                return find(app, lambda node: node.name == "Card table")
+        return None
+    return wait_for("the card table", look)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def reads(table, place, index, name, description, focused):
+    try:
+        card = table.getChildAtIndex(place).getChildAtIndex(index)
+        if card is None or card.name != name or card.description != description:
+            return False
+        return not focused or card.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def main():
+    plan_path, game = sys.argv[1], sys.argv[2]
+    focus_events = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focus_events.append((event.source.name, event.source.description))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    table = card_table()
+    wait_for("the table to take the keyboard", lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
+    if game == "quatro":
+        key("alt+g")
+        time.sleep(0.3)
+        key("q")
+        wait_for("the Quatro table", lambda: table.childCount == 5)
+    keys = 0
+    with open(plan_path, encoding="utf-8") as plan:
+        lines = plan.read().splitlines()
+    for number, line in enumerate(lines):
+        pressed, place, index, name, description, moved = line.split("\t")
+        place, index = int(place), int(index)
+        if pressed == "place":
+            wait_for(f"place {place} to read '{name}, {description}'",
+                     lambda: reads(table, place, index, name, description, False))
+            continue
+        focus_events.clear()
+        key(pressed)
+        keys += 1
+        what = f"key {keys} ({pressed}) to focus '{name}, {description}'"
+        # The key that wins opens the winner's dialog, which takes the keyboard.
+        last = lines[number + 1].startswith("place\t")
+        wait_for(what, lambda: reads(table, place, index, name, description, not last))
+        if moved == "1":
+            wait_for("the focus event of " + what, lambda: (name, description) in focus_events)
+    print(f"keyboard e2e: {game}: {keys} keys, every focused card read as planned")
+
+
+main()
