@@ -73,6 +73,8 @@ QFont valueFont(int boxWidth) {
 HighScore::HighScore(HighScoreTable& table, StartupFolder folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), table_(table), folder_(std::move(folder)) {
     setObjectName("HighScore");
+    // The window has no title bar; a screen reader names it as the menu does.
+    setAccessibleName("Highscore list");
     setFixedSize(kWidth, kHeight);
     QPalette blackText = palette();
     blackText.setColor(QPalette::WindowText, Qt::black);
@@ -121,10 +123,13 @@ void HighScore::createLabels(int row) {
     const int scoreWidth = kPanelInnerRight - scoreLeft;
     const QFont valueText = valueFont(std::min(timeWidth, scoreWidth));
     const auto at = static_cast<std::size_t>(row);
-    place("TimeCaption" + number, "T:", QRect(kTimeCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft);
+    // The captions read out in words; "T:" and "S:" say little when heard.
+    place("TimeCaption" + number, "T:", QRect(kTimeCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft)
+        ->setAccessibleName("Time");
     Time_[at] = place("Time" + number, {}, QRect(timeLeft, top, timeWidth, kLabelHeight), Qt::AlignLeft);
     Time_[at]->setFont(valueText);
-    place("ScoreCaption" + number, "S:", QRect(kScoreCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft);
+    place("ScoreCaption" + number, "S:", QRect(kScoreCaptionLeft, top, captionWidth, kLabelHeight), Qt::AlignLeft)
+        ->setAccessibleName("Score");
     score_[at] = place("score" + number, {}, QRect(scoreLeft, top, scoreWidth, kLabelHeight), Qt::AlignLeft);
     score_[at]->setFont(valueText);
 }

@@ -242,6 +242,10 @@ void MainWindow::createStatusBar() {
             label->setFixedWidth(panel.width);
         }
         statusBar()->addWidget(label, last ? 1 : 0);
+        // A value panel is read with its caption's words, as "350, Score".
+        if (panel.text[0] == '\0' && !panels_.empty()) {
+            label->setAccessibleDescription(panels_.back()->text().remove(':').trimmed());
+        }
         panels_.push_back(label);
     }
 }

@@ -1,6 +1,7 @@
 // The table played from the keyboard in the real window: the mark a mouse player never sees,
 // keys that play as card select whatever the mouse's input, and Quatro by keys.
 #include <QAccessible>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -129,6 +130,20 @@ private slots:
         QCOMPARE(focused->parent(), pile5);
         QCOMPARE(table->indexOfChild(pile5), 4);
         QCOMPARE(focused->rect().center(), window->table()->mapToGlobal(window->table()->slotRect(4, 4).center()));
+    }
+
+    // Each status value is read with its caption's words.
+    void theStatusValuesReadWithTheirCaptions() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        QStringList described;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            const QString description = read->text(QAccessible::Description);
+            if (!description.isEmpty()) described << read->text(QAccessible::Name) + ", " + description;
+        }
+        QVERIFY2(described.contains("0, Score"), qPrintable(described.join("; ")));
+        QVERIFY2(described.contains("0, Time"), qPrintable(described.join("; ")));
     }
 
     // The card in hand goes to the cell the arrows reach, as a click there places it.
