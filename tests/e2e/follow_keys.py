@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays a planned game into the real window with keys alone, and after every key finds over
 AT-SPI, as a screen reader does, the card the keyboard stands on: its name, its place, the
-focused state, and for a key that moved it, the focus event. At the end every place must read
+focused state, and the event that tells a reader of it: a focus event when the key moved
+the focus, a name or description change when the card changed under it. At the end every place must read
 as planned.
 Usage: follow_keys.py PLAN-FILE klondike|quatro"""
 import subprocess
@@ -75,12 +76,18 @@ def reads(table, place, index, name, description, focused):
 def main():
     plan_path, game = sys.argv[1], sys.argv[2]
     focus_events = []
+    change_events = []
 
     def on_focus(event):
         if event.detail1 == 1:
             focus_events.append((event.source.name, event.source.description))
 
+    def on_change(event):
+        change_events.append((event.source.name, event.source.description))
+
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
     table = card_table()
     wait_for("the table to take the keyboard", lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
     if game == "quatro":
@@ -92,21 +99,24 @@ def main():
     with open(plan_path, encoding="utf-8") as plan:
         lines = plan.read().splitlines()
     for number, line in enumerate(lines):
-        pressed, place, index, name, description, moved = line.split("\t")
+        pressed, place, index, name, description, told = line.split("\t")
         place, index = int(place), int(index)
         if pressed == "place":
             wait_for(f"place {place} to read '{name}, {description}'",
                      lambda: reads(table, place, index, name, description, False))
             continue
         focus_events.clear()
+        change_events.clear()
         key(pressed)
         keys += 1
         what = f"key {keys} ({pressed}) to focus '{name}, {description}'"
         # The key that wins opens the winner's dialog, which takes the keyboard.
         last = lines[number + 1].startswith("place\t")
         wait_for(what, lambda: reads(table, place, index, name, description, not last))
-        if moved == "1":
+        if told == "1":
             wait_for("the focus event of " + what, lambda: (name, description) in focus_events)
+        if told == "2":
+            wait_for("the change event of " + what, lambda: (name, description) in change_events)
     print(f"keyboard e2e: {game}: {keys} keys, every focused card read as planned")
 
 

@@ -2,7 +2,8 @@
 // here on the engine with the same keys. Klondike follows the solver's winning line; Quatro a
 // plain player who places each card in the first cell it may take and pairs what it can.
 // Prints one key a line, with the card the keyboard then stands on as a screen reader finds
-// it: key, place, index in the place, name, description, whether the key moved the focus.
+// it: key, place, index in the place, name, description, and what the reader is told (0
+// nothing, 1 the focus moved, 2 the focused card's name or place changed).
 // The last lines, "place", name every place at the end.
 //   keyboard_plan klondike|quatro SETTINGS-FILE DEAL-NUMBER
 #include <cstdio>
@@ -26,6 +27,10 @@ namespace {
 using engine::FocusStep;
 using engine::TableSlot;
 
+// What a screen reader must hear of after a key: the focus moved, or the focused card's name
+// or place changed under it.
+enum class Told { Nothing = 0, Focus = 1, Change = 2 };
+
 class Planner {
 public:
     Planner(engine::SettingsRecord& settings, bool klondike)
@@ -39,10 +44,10 @@ public:
     void start() {
         if (klondike_) {
             focus_.toPile(state(), 0);
-            say("1", true);
+            say("1", Told::Focus);
         } else {
             focus_.reset(state(), false);
-            say("Up", true);
+            say("Up", Told::Focus);
         }
     }
 
@@ -60,7 +65,7 @@ public:
             if (now.focus.slot().column == target.column && now.focus.slot().row == target.row) {
                 for (const std::string& key : now.keys) {
                     step(key);
-                    say(key, true);
+                    say(key, Told::Focus);
                 }
                 return true;
             }
@@ -75,12 +80,17 @@ public:
     }
 
     void press(const std::string& key) {
+        const auto heard = engine::SpeakSlot(state(), klondike_, focus_.slot());
         if (key == "space") table_.KeyClick(focus_.slot());
         if (key == "f") table_.KeyToFoundation(focus_.slot());
         if (key == "Tab") table_.KeyClick({engine::kStockColumn, state().BaseRow});
         const TableSlot before = focus_.slot();
         focus_.settle(state(), klondike_);
-        say(key, before.column != focus_.slot().column || before.row != focus_.slot().row);
+        const bool moved = before.column != focus_.slot().column || before.row != focus_.slot().row;
+        const auto now = engine::SpeakSlot(state(), klondike_, focus_.slot());
+        say(key, moved                                                            ? Told::Focus
+                 : now.name != heard.name || now.description != heard.description ? Told::Change
+                                                                                  : Told::Nothing);
     }
 
     void printPlaces() const {
@@ -118,11 +128,11 @@ private:
         if (key.size() == 1 && key[0] >= '1' && key[0] <= '7') focus_.toPile(state(), key[0] - '1');
     }
 
-    void say(const std::string& key, bool moved) const {
+    void say(const std::string& key, Told told) const {
         const engine::PlaceCard card = engine::PlaceCardOf(state(), klondike_, focus_.slot());
         const auto spoken = engine::SpeakSlot(state(), klondike_, focus_.slot());
         std::printf("%s\t%d\t%d\t%s\t%s\t%d\n", key.c_str(), card.place, card.index, spoken.name.c_str(),
-                    spoken.description.c_str(), moved ? 1 : 0);
+                    spoken.description.c_str(), static_cast<int>(told));
     }
 
     engine::SettingsRecord& settings_;
