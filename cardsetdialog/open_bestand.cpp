@@ -79,11 +79,14 @@ bool OpenBestand::choose() {
 void OpenBestand::createLists() {
     drives_ = new QComboBox(this);
     drives_->setObjectName("DriveComboBox1");
+    // The dialog shows no captions; a screen reader names its parts.
+    drives_->setAccessibleName("Drive");
     drives_->setGeometry(0, 8, 145, 19);
     connect(drives_, &QComboBox::textActivated, this, [this](const QString& shown) { DriveComboBox1Change(shown); });
 
     folders_ = new QTreeWidget(this);
     folders_->setObjectName("DirectoryListBox1");
+    folders_->setAccessibleName("Folders");
     folders_->setGeometry(0, 32, 145, 265);
     folders_->setHeaderHidden(true);
     folders_->setRootIsDecorated(false);
@@ -100,6 +103,7 @@ void OpenBestand::createLists() {
 
     files_ = new QListWidget(this);
     files_->setObjectName("FileListBox1");
+    files_->setAccessibleName("Card sets");
     files_->setGeometry(152, 8, 177, 289);
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { FileListBox1Click(); });
     connect(files_, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
@@ -112,6 +116,7 @@ void OpenBestand::createPreview(bool stretched) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     preview_ = new QLabel(panel);
     preview_->setObjectName("PreImage");
+    preview_->setAccessibleName("Preview");
     preview_->setGeometry(2, 2, cardset::kCardWidth, cardset::kCardHeight);
     preview_->setScaledContents(stretched);
 }

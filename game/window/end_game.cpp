@@ -12,6 +12,8 @@ namespace game {
 EndGame::EndGame(platform::WavPlayer& player, std::string soundPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), player_(player), soundPath_(std::move(soundPath)) {
     setObjectName("EndGame");
+    // The window is a picture without a title: a screen reader says what it means.
+    setAccessibleName("You won");
     setFixedSize(300, 200);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

@@ -56,6 +56,7 @@ midi1::midi1(StartupFolder folder, QWidget* parent) : QDialog(parent), folder_(s
     setFixedSize(427, 270);
     ListBox1 = new PlaylistBox(this);
     ListBox1->setObjectName("ListBox1");
+    ListBox1->setAccessibleName("Playlist");
     ListBox1->setGeometry(0, 8, 353, 257);
     ListBox1->dropped = [this](const QPoint& at) {
         ListBox1DragDrop();
