@@ -18,6 +18,11 @@ public:
     void step(const GameState& state, bool klondike, FocusStep step);
     // Klondike: the top card of a tableau pile.
     void toPile(const GameState& state, int pile);
+    // Straight to a slot, such as the card a hint names.
+    void moveTo(const GameState& state, bool klondike, TableSlot slot) {
+        slot_ = slot;
+        settle(state, klondike);
+    }
     // After the cards changed: a focus on a card that left its pile moves to the pile's top.
     void settle(const GameState& state, bool klondike);
 

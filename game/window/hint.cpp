@@ -92,6 +92,7 @@ void Hint::showMove(const solver::Move& move) {
     if (const auto& to = clicks->destination) {
         frames_.push_back(engine::PickFrameRect(state, {to->column, to->row, 1}, true));
     }
+    view_.keyboardFollows({clicks->pick.column, clicks->pick.row});
     shownMove_ = move;
     nextFrame_ = 0;
     QCoreApplication::instance()->installEventFilter(this);

@@ -259,6 +259,14 @@ void TableView::hideKeyboardMark() {
     markPainted_ = QRect();
 }
 
+void TableView::keyboardFollows(engine::TableSlot slot) {
+    if (!markShown_) return;
+    updateKeyboardMark();
+    keyboard_.moveTo(model_.table.state(), klondikeShown(), slot);
+    updateKeyboardMark();
+    emit keyboardFocusMoved();
+}
+
 bool TableView::focusNextPrevChild(bool) {
     return false;
 }

@@ -38,6 +38,8 @@ public:
     engine::TableSlot keyboardSlot() const;
     bool keyboardMarkShown() const { return markShown_; }
     bool klondikeShown() const;
+    // While its mark is shown, the keyboard follows a hint to the card it names.
+    void keyboardFollows(engine::TableSlot slot);
     const engine::GameState& tableState() const { return model_.table.state(); }
     // A slot as the widget shows it, in widget pixels.
     QRect shownSlotRect(int column, int row) const { return shown(slotRect(column, row)); }

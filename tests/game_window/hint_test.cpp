@@ -172,6 +172,27 @@ private slots:
         QCOMPARE(int(lastAnswer->verdict), int(solver::Verdict::Winnable));
     }
 
+    // A keyboard player's mark goes to the card the hint frames, so a screen reader names it;
+    // a mouse player's table shows no mark.
+    void theKeyboardFollowsAHintOnlyWhileItsMarkIsShown() {
+        for (const bool keyboard : {false, true}) {
+            auto window = shownWindow();
+            QVERIFY(window);
+            layOutTheSixOfHeartsTrap(window->model().table.mutableState(), false);
+            window->table()->update();
+            // The mark shows on the first pile, then stands on the second.
+            for (int press = 0; keyboard && press < 2; ++press) QTest::keyClick(window->table(), Qt::Key_Right);
+            if (keyboard) QCOMPARE(window->table()->keyboardSlot().column, 1);
+            window->action("Hint1")->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(window->table()->hintFrame().has_value(), kSearchWait);
+            QCOMPARE(window->table()->keyboardMarkShown(), keyboard);
+            if (keyboard) {
+                QCOMPARE(window->table()->keyboardSlot().column, 0);
+                QCOMPARE(window->table()->keyboardSlot().row, 1);
+            }
+        }
+    }
+
     // The Five of spades goes onto the Six of hearts: a frame around the Five, then one around
     // the Six, then none. No card moves and nothing is picked; a press or a key ends the show.
     void aHintFramesTheCardThenWhereItGoesAndMovesNothing_data() {
