@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game played with the keyboard alone, with no mouse event, as a screen reader
-# follows it over AT-SPI: a whole Klondike game of the known deal to the win, then a Quatro
-# game of it to its end. keyboard_plan makes the keys; follow_keys.py presses them and checks
-# what the screen reader finds after each.
+# follows it over AT-SPI: a whole Klondike game of the known deal to the win, then a whole
+# Quatro game to the win, on a deal that keyboard_plan's plain player wins. keyboard_plan
+# makes the keys; follow_keys.py presses them and checks what the screen reader finds after
+# each.
 # Usage: keyboard_e2e.sh BUILD-DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,8 +17,9 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-deal=1000000000
 for game in klondike quatro; do
+  deal=$([ "$game" = klondike ] && echo 1000000000 || echo 1000000073)
+  clock=$(date -u -d "@$deal" '+%Y-%m-%d %H:%M:%S')
   "$build/tests/e2e/keyboard_plan" "$game" "$work/Vadi.ini" "$deal" >"$work/$game.plan"
   # Each game in its own session bus, with its own accessibility bus started before the game.
   dbus-run-session -- bash -c '
@@ -28,7 +30,7 @@ for game in klondike quatro; do
       dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
       sleep 0.1
     done
-    (cd "$1" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "2001-09-09 01:46:40" "$2/game/window/vadi95" >/dev/null 2>&1) &
+    (cd "$1" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "$5" "$2/game/window/vadi95" >/dev/null 2>&1) &
     game=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "VEXA.s Klondike" | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -39,6 +41,6 @@ for game in klondike quatro; do
     kill "$game" "$launcher" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
     exit "$status"
-  ' session "$work" "$build" "$here" "$game"
+  ' session "$work" "$build" "$here" "$game" "$clock"
 done
 echo "1 passed, 0 failed"

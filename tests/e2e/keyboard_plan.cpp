@@ -1,6 +1,7 @@
 // Plans a whole game played from the keyboard, as the game's window takes keys, by playing it
 // here on the engine with the same keys. Klondike follows the solver's winning line; Quatro a
-// plain player who places each card in the first cell it may take and pairs what it can.
+// plain player who places each card in the first cell it may take and pairs what it can. It
+// fails when the game is not won.
 // Prints one key a line, with the card the keyboard then stands on as a screen reader finds
 // it: key, place, index in the place, name, description, and what the reader is told (0
 // nothing, 1 the focus moved, 2 the focused card's name or place changed).
@@ -205,7 +206,8 @@ std::optional<TableSlot> gridCell(const engine::GameState& state, auto wanted) {
     return std::nullopt;
 }
 
-// Places every card it can and pairs what it can, until nothing more can be done.
+// Places every card it can and pairs what it can, until nothing more can be done; true when
+// that won the game.
 bool playQuatro(Planner& plan) {
     plan.start();
     const engine::GameState& state = plan.state();
@@ -254,7 +256,7 @@ bool playQuatro(Planner& plan) {
             break;
         }
     }
-    return true;
+    return state.QuatroOver != 0;
 }
 
 }  // namespace
