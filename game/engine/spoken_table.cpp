@@ -76,7 +76,9 @@ std::string CardName(CardCode card) {
     return std::string(kRankNames[rankOf(card)]) + " of " + kSuitNames[suitOf(card)];
 }
 
-SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot) {
+namespace {
+
+SpokenSlot speakSlot(const GameState& state, bool klondike, TableSlot slot) {
     SpokenSlot spoken;
     spoken.picked = inPick(state, klondike, slot);
     if (!klondike) {
@@ -117,6 +119,14 @@ SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot) {
     return spoken;
 }
 
+}  // namespace
+
+SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot) {
+    SpokenSlot spoken = speakSlot(state, klondike, slot);
+    if (spoken.picked) spoken.description += ", picked";
+    return spoken;
+}
+
 std::string PlaceName(const GameState& state, bool klondike, TableSlot slot) {
     if (!klondike) {
         if (slot.column == kCurrentCardColumn) return "stock, " + cards(std::max(stockCards(state, false), 0));
@@ -125,7 +135,7 @@ std::string PlaceName(const GameState& state, bool klondike, TableSlot slot) {
     if (slot.row != state.BaseRow) {
         return "tableau " + std::to_string(slot.column + 1) + ", " + cards(PileSize(state, slot.column));
     }
-    const SpokenSlot top = SpeakSlot(state, klondike, slot);
+    const SpokenSlot top = speakSlot(state, klondike, slot);
     return top.description + (slot.column == kStockColumn ? "" : ", " + top.name);
 }
 

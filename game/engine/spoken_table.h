@@ -30,7 +30,7 @@ TableSlot SlotOfPlaceCard(const GameState& state, bool klondike, PlaceCard card)
 // For any slot the keyboard focus may stand on.
 PlaceCard PlaceCardOf(const GameState& state, bool klondike, TableSlot slot);
 
-// Any slot the keyboard focus may stand on.
+// Any slot the keyboard focus may stand on; a picked card's place ends in ", picked".
 SpokenSlot SpeakSlot(const GameState& state, bool klondike, TableSlot slot);
 // A whole place: "tableau 3, 6 cards", "foundation 2, Five of hearts", "grid row 2".
 std::string PlaceName(const GameState& state, bool klondike, TableSlot slot);

@@ -120,6 +120,19 @@ public:
         const engine::PlaceCard card = places().placeOf(slot);
         return interfaceFor(card.place, card.index);
     }
+    // A card that now reads otherwise gets a new object: Orca reads a card afresh only when
+    // the focus lands on an object it has not stood on, and this Qt's change events carry no
+    // text it could read instead.
+    QAccessibleInterface* renewed(QAccessibleInterface* card) {
+        for (auto at = ids_.begin(); at != ids_.end(); ++at) {
+            if (QAccessible::accessibleInterface(at->second) != card) continue;
+            QAccessible::deleteAccessibleInterface(at->second);
+            const auto key = at->first;
+            ids_.erase(at);
+            return interfaceFor(key.first, key.second);
+        }
+        return card;
+    }
     // Index -1 is the place itself. Made once and kept, so a reader's reference stays good.
     QAccessibleInterface* interfaceFor(int place, int index) const {
         const auto key = std::make_pair(place, index);
@@ -135,6 +148,9 @@ public:
         const QRect shown = view().shownSlotRect(slot.column, slot.row);
         return QRect(view().mapToGlobal(shown.topLeft()), shown.size());
     }
+
+    // What a screen reader last heard of the keyboard's card.
+    QString told;
 
 private:
     mutable std::map<std::pair<int, int>, QAccessible::Id> ids_;
@@ -244,29 +260,46 @@ void installTableAccessibility(TableView& view) {
     }
 }
 
-void tellKeyboardFocus(TableView& view) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
-    if (table == nullptr || !view.keyboardMarkShown()) return;
-    QAccessibleInterface* card = static_cast<TableAccessible*>(table)->cardAt(view.keyboardSlot());
-    QAccessibleEvent focus(card, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+namespace {
+
+TableAccessible* tableOf(TableView& view) {
+    if (!QAccessible::isActive() || !view.keyboardMarkShown()) return nullptr;
+    return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view));
 }
 
-// The focused card's name and place are read again, and the pick's mark with them.
+QString heard(QAccessibleInterface* card) {
+    return card->text(QAccessible::Name) + '\n' + card->text(QAccessible::Description);
+}
+
+void tell(QAccessibleInterface* target, QAccessible::Event event) {
+    QAccessibleEvent told(target, event);
+    QAccessible::updateAccessibility(&told);
+}
+
+}  // namespace
+
+void tellKeyboardFocus(TableView& view) {
+    TableAccessible* table = tableOf(view);
+    if (table == nullptr) return;
+    QAccessibleInterface* card = table->cardAt(view.keyboardSlot());
+    table->told = heard(card);
+    tell(card, QAccessible::Focus);
+}
+
+// When the card under the keyboard reads otherwise, its name and place changed: the focus
+// moves to the card's new object, which Orca reads, and the change is told for readers that
+// keep names.
 void tellCardsChanged(TableView& view) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
-    if (table == nullptr || !view.keyboardMarkShown()) return;
-    QAccessibleInterface* card = static_cast<TableAccessible*>(table)->cardAt(view.keyboardSlot());
-    QAccessibleEvent name(card, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent description(card, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-    QAccessible::State selected;
-    selected.selected = true;
-    QAccessibleStateChangeEvent picked(card, selected);
-    QAccessible::updateAccessibility(&picked);
+    TableAccessible* table = tableOf(view);
+    if (table == nullptr) return;
+    QAccessibleInterface* card = table->cardAt(view.keyboardSlot());
+    const QString now = heard(card);
+    if (now == table->told) return;
+    table->told = now;
+    QAccessibleInterface* renewed = table->renewed(card);
+    tell(renewed, QAccessible::Focus);
+    tell(renewed, QAccessible::NameChanged);
+    tell(renewed, QAccessible::DescriptionChanged);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
+#include "game/engine/keyboard_play.h"
 #include "game/engine/options.h"
 #include "game/engine/quatro.h"
 #include "game/window/table_accessible.h"
@@ -133,7 +134,8 @@ void TableView::invalidateAll() {
     tellCardsChanged();
 }
 
-// Many slots change in one move; a screen reader hears of them once, after the move.
+// Many slots change in one move, and the pick with them; a screen reader hears of them
+// once, after the move.
 void TableView::tellCardsChanged() {
     if (markShown_) updateKeyboardMark();
     if (cardsChangePending_) return;
@@ -312,15 +314,15 @@ bool TableView::playKey(int key) {
         }
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter: model_.table.KeyClick(keyboard_.slot()); break;
-        case Qt::Key_Escape: model_.table.KeyDropPick(); break;
+        case Qt::Key_Enter: engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::Act); break;
+        case Qt::Key_Escape: engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::DropPick); break;
         case Qt::Key_F:
             if (!klondike) return false;
-            model_.table.KeyToFoundation(keyboard_.slot());
+            engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::ToFoundation);
             break;
         case Qt::Key_Tab:
             if (!klondike) return false;
-            model_.table.KeyClick({engine::kStockColumn, state.BaseRow});
+            engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::TurnStock);
             break;
         default:
             if (!klondike || key < Qt::Key_1 || key >= Qt::Key_1 + engine::kPileCount) return false;
@@ -337,6 +339,7 @@ bool TableView::playKey(int key) {
 void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& frame) {
     pickFrame_ = rectOf(frame);
     updateTable(pickFrame_->adjusted(-2, -2, 2, 2));
+    tellCardsChanged();
 }
 
 void TableView::hidePick() {
@@ -344,6 +347,7 @@ void TableView::hidePick() {
     const QRect frame = *pickFrame_;
     pickFrame_.reset();
     unframe(frame);
+    tellCardsChanged();
 }
 
 void TableView::showHintFrame(const engine::PixelRect& frame) {

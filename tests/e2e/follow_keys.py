@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Plays a planned game into the real window with keys alone, and after every key finds over
 AT-SPI, as a screen reader does, the card the keyboard stands on: its name, its place, the
-focused state, and the event that tells a reader of it: a focus event when the key moved
-the focus, a name or description change when the card changed under it. At the end every place must read
+focused state, and the events that tell a reader of it: a focus event when the key moved
+the focus; when the card changed under it, the name and description change events and a
+focus event on the card's new object. At the end every place must read
 as planned.
 Usage: follow_keys.py PLAN-FILE klondike|quatro"""
 import subprocess
@@ -38,7 +39,7 @@ def find(node, test, depth=0):
     return None
 
 
-def wait_for(what, check):
+def wait_for(what, check, seen=None):
     deadline = time.monotonic() + TIMEOUT
     while True:
         pump()
@@ -46,7 +47,7 @@ def wait_for(what, check):
         if result:
             return result
         if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
+            fail("timed out waiting for " + what + ("; found " + seen() if seen else ""))
         time.sleep(0.02)
 
 
@@ -63,10 +64,21 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
-def reads(table, place, index, name, description, focused):
+def found(table, place, index):
     try:
         card = table.getChildAtIndex(place).getChildAtIndex(index)
-        if card is None or card.name != name or card.description != description:
+        return f"'{card.name}, {card.description}', focused {card.getState().contains(pyatspi.STATE_FOCUSED)}"
+    except Exception as error:
+        return f"nothing ({error})"
+
+
+def reads(table, place, index, name, description, focused, pick_may_stay=False):
+    try:
+        card = table.getChildAtIndex(place).getChildAtIndex(index)
+        heard = card.description if card is not None else None
+        if pick_may_stay and heard == description + ", picked":
+            heard = description
+        if card is None or card.name != name or heard != description:
             return False
         return not focused or card.getState().contains(pyatspi.STATE_FOCUSED)
     except Exception:
@@ -103,20 +115,27 @@ def main():
         place, index = int(place), int(index)
         if pressed == "place":
             wait_for(f"place {place} to read '{name}, {description}'",
-                     lambda: reads(table, place, index, name, description, False))
+                     lambda: reads(table, place, index, name, description, False, True))
             continue
         focus_events.clear()
         change_events.clear()
         key(pressed)
         keys += 1
         what = f"key {keys} ({pressed}) to focus '{name}, {description}'"
-        # The key that wins opens the winner's dialog, which takes the keyboard.
+        # The key that wins opens the winner's dialog, which takes the keyboard; until it
+        # closes, the card that went up last is still the pick.
         last = lines[number + 1].startswith("place\t")
-        wait_for(what, lambda: reads(table, place, index, name, description, not last))
+        wait_for(what, lambda: reads(table, place, index, name, description, not last, last),
+                 lambda: found(table, place, index))
+        if last:
+            continue
         if told == "1":
             wait_for("the focus event of " + what, lambda: (name, description) in focus_events)
         if told == "2":
-            wait_for("the change event of " + what, lambda: (name, description) in change_events)
+            # Told by the change events, and by the focus on the card's new object, which is
+            # what Orca reads.
+            wait_for("the change events of " + what, lambda: (name, description) in change_events)
+            wait_for("the new focus of " + what, lambda: (name, description) in focus_events)
     print(f"keyboard e2e: {game}: {keys} keys, every focused card read as planned")
 
 

@@ -19,6 +19,7 @@
 
 #include "game/engine/engine.h"
 #include "game/engine/keyboard_focus.h"
+#include "game/engine/keyboard_play.h"
 #include "game/engine/quatro.h"
 #include "game/engine/spoken_table.h"
 #include "game/solver/solve.h"
@@ -82,11 +83,10 @@ public:
 
     void press(const std::string& key) {
         const auto heard = engine::SpeakSlot(state(), klondike_, focus_.slot());
-        if (key == "space") table_.KeyClick(focus_.slot());
-        if (key == "f") table_.KeyToFoundation(focus_.slot());
-        if (key == "Tab") table_.KeyClick({engine::kStockColumn, state().BaseRow});
         const TableSlot before = focus_.slot();
-        focus_.settle(state(), klondike_);
+        if (key == "space") engine::PlayKey(table_, focus_, klondike_, engine::TableKey::Act);
+        if (key == "f") engine::PlayKey(table_, focus_, klondike_, engine::TableKey::ToFoundation);
+        if (key == "Tab") engine::PlayKey(table_, focus_, klondike_, engine::TableKey::TurnStock);
         const bool moved = before.column != focus_.slot().column || before.row != focus_.slot().row;
         const auto now = engine::SpeakSlot(state(), klondike_, focus_.slot());
         say(key, moved                                                            ? Told::Focus

@@ -3,6 +3,7 @@
 
 #include "game/engine/engine.h"
 #include "game/engine/keyboard_focus.h"
+#include "game/engine/keyboard_play.h"
 #include "game/engine/spoken_table.h"
 #include "test_table.h"
 
@@ -112,6 +113,28 @@ TEST(KeyboardPlay, FSendsTheCardToItsFoundationAndEscapeDropsThePick) {
     EXPECT_FALSE(t.table.pickPending());
     t.table.KeyToFoundation({3, 0});  // no foundation takes the Five
     EXPECT_EQ(t.state.Tableau[3][0], card("5C"));
+}
+
+// The place goes where the change is: onto the cards put down, to the waste after a turn.
+TEST(KeyboardPlay, ThePlaceFollowsTheCardsPutDownAndTheTurnedStock) {
+    TableFixture t = laidOut();
+    t.setPile(4, {"10D"});
+    KeyboardFocus focus;
+    focus.toPile(t.state, 0);
+    focus.step(t.state, true, FocusStep::Up);  // the 9S of the 9S 8H run
+    engine::PlayKey(t.table, focus, true, engine::TableKey::Act);
+    focus.toPile(t.state, 4);
+    engine::PlayKey(t.table, focus, true, engine::TableKey::Act);
+    EXPECT_EQ(t.state.Tableau[4][1], card("9S"));
+    EXPECT_TRUE(focus.slot() == (TableSlot{4, 1}));
+
+    engine::PlayKey(t.table, focus, true, engine::TableKey::TurnStock);
+    EXPECT_TRUE(focus.slot() == (TableSlot{engine::kWasteColumn, t.state.BaseRow}));
+    EXPECT_EQ(engine::SpeakSlot(t.state, true, focus.slot()).name, "Two of spades");  // three turned at Medium
+    engine::PlayKey(t.table, focus, true, engine::TableKey::Act);
+    EXPECT_EQ(engine::SpeakSlot(t.state, true, focus.slot()).description, "waste, 2 cards, picked");
+    engine::PlayKey(t.table, focus, true, engine::TableKey::DropPick);
+    EXPECT_FALSE(t.table.pickPending());
 }
 
 TEST(SpokenTable, CardsAndPlacesReadAsAPlayerSaysThem) {

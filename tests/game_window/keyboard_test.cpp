@@ -124,7 +124,7 @@ private slots:
         QAccessibleInterface* focused = table->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused, pile5->child(4));
-        QCOMPARE(focused->text(QAccessible::Description), QString("tableau 5, card 5 of 5"));
+        QCOMPARE(focused->text(QAccessible::Description), QString("tableau 5, card 5 of 5, picked"));
         QVERIFY(focused->state().focused);
         QVERIFY(focused->state().selected);
         QCOMPARE(focused->parent(), pile5);
