@@ -292,6 +292,11 @@ bool TableView::playKey(int key) {
     keyboard_.settle(state, klondike);
     const bool wasShown = markShown_;
     const engine::TableSlot before = keyboard_.slot();
+    // Until an arrow or a pile's number shows the mark, the table takes no key: a key pressed
+    // by chance changes nothing a mouse player sees.
+    const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                       (klondike && key >= Qt::Key_1 && key < Qt::Key_1 + engine::kPileCount);
+    if (!wasShown && !moves) return false;
     auto showMark = [this] {
         updateKeyboardMark();
         markShown_ = true;

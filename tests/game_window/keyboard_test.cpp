@@ -61,6 +61,12 @@ private slots:
         game::TableView& table = *window->table();
         const QImage untouched = table.grab().toImage();
         QVERIFY(!table.keyboardMarkShown());
+        // Before the mark shows, the table takes no key.
+        keys(*window, {Qt::Key_Space, Qt::Key_Tab, Qt::Key_F, Qt::Key_Escape});
+        QVERIFY(!table.keyboardMarkShown());
+        QVERIFY(!window->table()->pickShown());
+        QCOMPARE(window->model().table.state().WasteTop, -1);
+        QCOMPARE(table.grab().toImage(), untouched);
 
         keys(*window, {Qt::Key_Right});
         QVERIFY(table.keyboardMarkShown());
