@@ -4,12 +4,13 @@
 // at each level in Normal scoring and 10,000 at Medium in Vegas, each search given 1 s of
 // CPU; --limit-ms 30000 gives the longer limit of the goals. The set "moves" times the
 // verdict after a move: positions of games played at Medium, half along winning lines and
-// half by a player who moves at random.
-//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves]
+// half by a player who moves at random. The set "pick" times finding a winnable deal.
+//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves|pick]
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
 #include "game/solver/table_moves.h"
+#include "game/solver/winnable_deal.h"
 
 namespace {
 
@@ -132,6 +134,30 @@ void runMoves(const Options& options) {
 
 }  // namespace
 
+// "Winnable deals only": the wall time to find the next winnable deal from a calendar time,
+// for each set, from numbers a thousand apart.
+void runPicks(const Options& options) {
+    for (const DealSet& set : kSets) {
+        std::vector<double> seconds;
+        long skipped = 0;
+        for (long pick = 0; pick < options.deals; ++pick) {
+            const auto from = static_cast<std::uint32_t>(options.first + pick * 1000);
+            const auto start = std::chrono::steady_clock::now();
+            const std::uint32_t found = solver::WinnableDealFrom(from, set.level, set.score);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            skipped += found - from;
+        }
+        std::sort(seconds.begin(), seconds.end());
+        std::printf(
+            "pick %-6s %ld picks, %.2f deals passed over a pick; s: median %.4f, 90th %.4f, 99th %.4f, "
+            "largest %.3f\n",
+            std::string(set.name).c_str(), options.deals, static_cast<double>(skipped) / options.deals,
+            percentile(seconds, 0.5), percentile(seconds, 0.9), percentile(seconds, 0.99),
+            seconds.empty() ? 0.0 : seconds.back());
+        std::fflush(stdout);
+    }
+}
+
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -146,4 +172,5 @@ int main(int argc, char** argv) {
         if (options.set.empty() || options.set == set.name) run(set, options);
     }
     if (options.set.empty() || options.set == "moves") runMoves(options);
+    if (options.set == "pick") runPicks(options);
 }

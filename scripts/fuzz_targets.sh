@@ -11,7 +11,7 @@ vadi_fuzz_max_len() {
     pc_direct) echo 46000 ;;
     converter) echo 40000 ;;
     settings) echo 300 ;;
-    high_score | playlist) echo 4096 ;;
+    high_score | playlist | game_log) echo 4096 ;;
     *) echo "no input length for fuzz target $1" >&2; return 1 ;;
   esac
 }

@@ -44,6 +44,7 @@ void dealTableau(GameState& state) {
 }
 
 void dealKlondikePiles(GameState& state) {
+    state.HelpUsed = 0;
     dealTableau(state);
     constexpr int firstStockCard = kCardCount - kKlondikeStockSize;
     std::fill(std::begin(state.Stock), std::end(state.Stock), kNoCard);
@@ -56,6 +57,7 @@ void dealKlondikePiles(GameState& state) {
 }
 
 void dealQuatroPiles(GameState& state) {
+    state.HelpUsed = 0;
     for (int column = 0; column < kQuatroGridSize; ++column) {
         std::fill(state.Tableau[column], state.Tableau[column] + kQuatroGridSize, kNoCard);
     }

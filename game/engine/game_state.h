@@ -32,6 +32,10 @@ struct PickFrame {
     int count = 0;
 };
 
+inline constexpr std::uint8_t HelpUndo = 1;
+inline constexpr std::uint8_t HelpHint = 2;
+inline constexpr std::uint8_t HelpVerdict = 4;
+
 struct GameState {
     GameState();
 
@@ -59,6 +63,11 @@ struct GameState {
     std::int32_t PenaltyTick = 0;
     std::int32_t VegasPasses = 0;
     std::uint8_t HighScoreEligible = 0;
+    // The seed of the shuffle that dealt the cards: the calendar time of the deal, or the
+    // number a player chose to replay.
+    std::uint32_t DealNumber = 0;
+    // The help the player had in this game, HelpUndo | HelpHint | HelpVerdict; an undo keeps it.
+    std::uint8_t HelpUsed = 0;
 
     std::int8_t PlacedCount = 0;
     std::uint8_t QuatroPhase = 0;  // 0 placing, 1 pairing

@@ -57,6 +57,7 @@ void ShuffleDeck(GameState& state, std::time_t now) {
     orderByRejection(state, seedOf(now));
     drawWithoutReplacement(state, seedOf(now));
     cut(state, seedOf(now));
+    state.DealNumber = seedOf(now);
 }
 
 }  // namespace engine

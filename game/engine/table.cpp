@@ -182,8 +182,9 @@ void Table::dropPick() {
     rules::EndPendingPick(game());
 }
 
-void Table::excludeFromHighScores() {
+void Table::excludeFromHighScores(std::uint8_t help) {
     state_.HighScoreEligible = 0;
+    state_.HelpUsed |= help;
 }
 
 void Table::tellUndo() {

@@ -85,9 +85,9 @@ public:
     bool canUndo() const;
     // Drops a pending pick, as a right click on the table does.
     void dropPick();
-    // The player was helped from outside the rules (a hint, a verdict on the position): the
-    // game no longer counts for the high-score list, as after Undo.
-    void excludeFromHighScores();
+    // The player was helped from outside the rules (HelpHint, HelpVerdict): the game no
+    // longer counts for the high-score list, as after Undo, and keeps what help it had.
+    void excludeFromHighScores(std::uint8_t help);
 
     void Normal1Click();
     void Vegas1Click();

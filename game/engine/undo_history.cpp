@@ -70,6 +70,7 @@ void UndoHistory::Undo1Click(GameContext game) {
     earlier.ElapsedSeconds = state.ElapsedSeconds;
     earlier.PenaltyTick = state.PenaltyTick;
     earlier.HighScoreEligible = 0;
+    earlier.HelpUsed = state.HelpUsed | HelpUndo;
     rules::detail::ClearPick(earlier);
     earlier.DragActive = 0;
     state = earlier;

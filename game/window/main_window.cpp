@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,12 +15,16 @@
 #include "game/files/high_score_file.h"
 #include "game/files/messages.h"
 #include "game/files/settings_file.h"
+#include "game/solver/winnable_deal.h"
 #include "game/window/about_box.h"
 #include "game/window/card_set_path.h"
+#include "game/window/deal_number_dialog.h"
 #include "game/window/end_game.h"
+#include "game/window/game_tally.h"
 #include "game/window/high_score_window.h"
 #include "game/window/playlist_editor.h"
 #include "game/window/solver_help.h"
+#include "game/window/statistics_window.h"
 #include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -95,6 +100,8 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     createMenus();
     createStatusBar();
     solverHelp_ = std::make_unique<SolverHelp>(model_, *table_, *statusBar());
+    tally_ = std::make_unique<GameTally>(model_.table, model_.settings, startupFolder_, environment_.now);
+    chooseDealNumber = [this](std::uint32_t current) { return askDealNumber(this, current); };
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, [this] { model_.table.Timer2Timer(); });
     FormCreate();
@@ -119,6 +126,8 @@ void MainWindow::FormCreate() {
     }
     applyTableColour();
     model_.table.DealFirstGame(environment_.now());
+    tally_->dealt();
+    updateTitle();
 }
 
 void MainWindow::chooseDisplayClass() {
@@ -153,9 +162,7 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
 void MainWindow::createMenus() {
     engine::Table& table = model_.table;
     auto rule = [&table](void (engine::Table::*command)()) { return [&table, command] { (table.*command)(); }; };
-    auto deal = [this, &table](void (engine::Table::*command)(std::time_t)) {
-        return [this, &table, command] { (table.*command)(environment_.now()); };
-    };
+    auto deal = [this](void (engine::Table::*command)(std::time_t)) { return [this, command] { dealNew(command); }; };
 
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
@@ -179,6 +186,9 @@ void MainWindow::createMenus() {
     AutoFinish1 = addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(&engine::Table::AutoFinish1Click));
     Highscorelist1 =
         addCommand(gameMenu, "Highscorelist1", "&Highscore list", [this] { highScoreWindow().showList(); });
+    gameMenu->addSeparator();
+    addCommand(gameMenu, "SelectDeal1", "Select &deal…", [this] { SelectDeal1Click(); });
+    addCommand(gameMenu, "Statistics1", "&Statistics…", [this] { statisticsWindow().showStatistics(); });
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("Options1");
@@ -211,6 +221,15 @@ void MainWindow::createMenus() {
         true);
     ShowWinnable1 = addCommand(
         options, "ShowWinnable1", "Show if &winnable", [this] { solverHelp_->ShowWinnable1Click(); }, true);
+    WinnableOnly1 = addCommand(
+        options, "WinnableOnly1", "Winnable deals &only", [this] { winnableOnly_ = !winnableOnly_; }, true);
+    ShowDealNumber1 = addCommand(
+        options, "ShowDealNumber1", "Show deal &number",
+        [this] {
+            showDealNumber_ = !showDealNumber_;
+            updateTitle();
+        },
+        true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
@@ -268,6 +287,8 @@ void MainWindow::updateActions() {
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
     FitTable1->setChecked(table_->fitsToWindow());
     ShowWinnable1->setChecked(solverHelp_->showsWinnable());
+    WinnableOnly1->setChecked(winnableOnly_);
+    ShowDealNumber1->setChecked(showDealNumber_);
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
     for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {
@@ -413,7 +434,49 @@ void MainWindow::variantSwitched(bool klondike) {
 
 void MainWindow::undoAvailable(bool available) {
     Undo1->setEnabled(available);
+    tally_->moved();
     solverHelp_->positionMayHaveChanged();
+}
+
+void MainWindow::dealNew(void (engine::Table::*command)(std::time_t)) {
+    engine::Table& table = model_.table;
+    const bool klondikeNext = command == &engine::Table::Klondike1Click ||
+                              (command == &engine::Table::Restart1Click && engine::isKlondike(model_.settings));
+    const auto now = static_cast<std::uint32_t>(environment_.now());
+    const std::uint32_t number =
+        winnableOnly_ && klondikeNext
+            ? solver::WinnableDealFrom(now, model_.settings.LevelSetting(), model_.settings.ScoreSetting())
+            : now;
+    tally_->ended(false);
+    (table.*command)(number);
+    tally_->dealt();
+    updateTitle();
+}
+
+void MainWindow::SelectDeal1Click() {
+    const auto number = chooseDealNumber(model_.table.state().DealNumber);
+    if (!number) return;
+    tally_->ended(false);
+    // The game dealt at that calendar time, in the game now played.
+    model_.table.Restart1Click(*number);
+    tally_->dealt();
+    updateTitle();
+}
+
+void MainWindow::updateTitle() {
+    QString title = kCaption;
+    if (showDealNumber_) title += QString("– deal %1").arg(model_.table.state().DealNumber);
+    setWindowTitle(title);
+}
+
+StatisticsWindow& MainWindow::statisticsWindow() {
+    if (!Statistics_) Statistics_ = new StatisticsWindow(*tally_, this);
+    return *Statistics_;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    tally_->ended(false);
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::quatroRefused() {
@@ -423,6 +486,7 @@ void MainWindow::quatroRefused() {
 // A result good enough for the ten best opens the list for the player's name, without
 // waiting; any other won game ends with the end-game screen.
 void MainWindow::klondikeWon(bool highScoreEligible) {
+    tally_->ended(true);
     if (highScoreEligible) {
         const auto row =
             highScores_.RankGameResult(panelText(kScorePanel).toStdString(), panelText(kTimePanel).toStdString());
@@ -435,6 +499,7 @@ void MainWindow::klondikeWon(bool highScoreEligible) {
 }
 
 void MainWindow::quatroWon() {
+    tally_->ended(true);
     endGame().exec();
 }
 

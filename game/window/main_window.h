@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/engine/game_status.h"
@@ -31,6 +32,8 @@ class About;
 class EndGame;
 class HighScore;
 class SolverHelp;
+class GameTally;
+class StatisticsWindow;
 class TableView;
 class midi1;
 
@@ -103,9 +106,18 @@ public:
     std::function<bool(QColor& colour)> chooseColour;
     // Answers the card-set dialog with the chosen file's path; empty on Cancel.
     std::function<std::string()> chooseCardSet;
+    // Answers Game > Select deal with a deal number, shown the current one; nothing on Cancel.
+    std::function<std::optional<std::uint32_t>(std::uint32_t current)> chooseDealNumber;
+
+    GameTally& tally() { return *tally_; }
+    // Game > Statistics, made at its first use and kept.
+    StatisticsWindow& statisticsWindow();
+    void SelectDeal1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Quitting ends the game on the table: played, it counts as lost.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -115,6 +127,10 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
                         bool checkable = false);
     void updateActions();
+    // A new game by one of the dealing commands, the game before it ending as lost; with
+    // Options > Winnable deals only, a Klondike deal is the first winnable one from now.
+    void dealNew(void (engine::Table::*command)(std::time_t));
+    void updateTitle();
     void applyTableColour();
     void RecolourCorners();
 
@@ -153,6 +169,13 @@ private:
     QAction* Amigacolors1 = nullptr;
     QAction* FitTable1 = nullptr;
     QAction* ShowWinnable1 = nullptr;
+    QAction* ShowDealNumber1 = nullptr;
+    QAction* WinnableOnly1 = nullptr;
+    // Options of this session only: the settings file has no room for them.
+    bool showDealNumber_ = false;
+    bool winnableOnly_ = false;
+    std::unique_ptr<GameTally> tally_;
+    StatisticsWindow* Statistics_ = nullptr;
     QAction* Musicon1 = nullptr;
     QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;

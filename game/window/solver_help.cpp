@@ -31,7 +31,7 @@ void SolverHelp::Hint1Click() {
     engine::Table& table = model_.table;
     if (!engine::isKlondike(model_.settings) || table.dragging()) return;
     table.dropPick();
-    table.excludeFromHighScores();
+    table.excludeFromHighScores(engine::HelpHint);
     positionMayHaveChanged();
     hint_.ask(*current_);
     askSearches();
@@ -87,7 +87,7 @@ void SolverHelp::showVerdict() {
     if (!panel_ || !current_) return;
     const KnownVerdict* known = search_.known(*current_);
     panel_->setText(panelText(known));
-    if (known && known->verdict != solver::Verdict::Unknown) model_.table.excludeFromHighScores();
+    if (known && known->verdict != solver::Verdict::Unknown) model_.table.excludeFromHighScores(engine::HelpVerdict);
 }
 
 void SolverHelp::askSearches() {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/bmp_writer.h"
 #include "game/engine/settings_record.h"
+#include "tests/support/bmp_writer.h"
 #include "tests/support/set_writer.h"
 
 namespace {
@@ -120,6 +120,11 @@ std::vector<Seed> gameFileSeeds() {
         {"high_score", "thirty_lines", textFile(table)},
         {"high_score", "twenty_lines", textFile(older)},
         {"playlist", "three_songs", textFile({"/home/player/music/Waltz.mid", "Evening.mp3", "songs/Rondo.MID"})},
+        {"game_log", "three_games",
+         textFile({"deal,finished,variant,level,score mode,result,seconds,score,help,winnable",
+                   "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,undo hint,yes",
+                   "1000000073,2026-12-15 23:51:02,Quatro,-,-,lost,95,0,,unknown",
+                   "1000000100,2026-12-16 00:02:40,Klondike,Medium,Vegas,lost,240,-37,verdict,pending"})},
     };
 }
 

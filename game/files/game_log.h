@@ -1,0 +1,47 @@
+#pragma once
+// The log of finished games, one line of comma-separated fields a game, as the statistics
+// file keeps it and as it is exported: deal number, date and time, variant, level, score
+// mode, result, seconds, score, the help the player had, and whether the deal was winnable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+enum class LoggedVariant { Klondike, Quatro };
+enum class LoggedLevel { Easy, Medium, Hard, None };      // None: Quatro
+enum class LoggedScoring { Normal, Vegas, Plain, None };  // Plain: scoring None; None: Quatro
+enum class Winnable { Yes, No, Unknown, Pending };
+
+struct LoggedGame {
+    std::uint32_t deal = 0;
+    std::string finished;  // "YYYY-MM-DD HH:MM:SS", local time
+    LoggedVariant variant = LoggedVariant::Klondike;
+    LoggedLevel level = LoggedLevel::None;
+    LoggedScoring scoring = LoggedScoring::None;
+    bool won = false;
+    int seconds = 0;
+    int score = 0;
+    bool undo = false;
+    bool hint = false;
+    bool verdict = false;
+    Winnable winnable = Winnable::Pending;
+
+    bool helped() const { return undo || hint || verdict; }
+    friend bool operator==(const LoggedGame&, const LoggedGame&) = default;
+};
+
+inline constexpr const char* kGameLogHeader =
+    "deal,finished,variant,level,score mode,result,seconds,score,help,winnable";
+
+std::string LogLine(const LoggedGame& game);
+// Nothing for a line that is not one game's, the header included.
+std::optional<LoggedGame> GameOfLine(const std::string& line);
+
+// The games of the lines, in order; lines that are not a game's are left out.
+std::vector<LoggedGame> GamesOfLines(const std::vector<std::string>& lines);
+// The header, then one line a game.
+std::vector<std::string> LinesOfGames(const std::vector<LoggedGame>& games);
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#include "game/window/statistics_window.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "game/files/game_log.h"
+#include "game/files/game_statistics.h"
+#include "game/files/text_lines.h"
+#include "game/window/game_tally.h"
+#include "platform/message.h"
+#include "platform/save_file.h"
+
+namespace game {
+
+namespace {
+
+const QStringList kSummaryColumns = {"Played",      "Won",          "Won %",     "Streak",
+                                     "Longest won", "Longest lost", "Best time", "Average time",
+                                     "Worst time",  "Best score",   "Balance",   "Won of winnable"};
+
+QString kindName(const GameKind& kind) {
+    if (kind.variant == LoggedVariant::Quatro) return "Quatro";
+    const char* levels[] = {"Easy", "Medium", "Hard"};
+    const char* scorings[] = {"Normal", "Vegas", "None"};
+    return QString("Klondike %1, %2")
+        .arg(levels[static_cast<int>(kind.level)], scorings[static_cast<int>(kind.scoring)]);
+}
+
+QString duration(std::optional<double> seconds) {
+    if (!seconds) return "-";
+    const long whole = std::lround(*seconds);
+    return QString("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QChar('0'));
+}
+
+QString share(std::optional<double> value) {
+    return value ? QString::number(*value * 100.0, 'f', 1) + " %" : "-";
+}
+
+QString streak(int games) {
+    if (games == 0) return "-";
+    return games > 0 ? QString("%1 won").arg(games) : QString("%1 lost").arg(-games);
+}
+
+QTableWidget* table(const QStringList& columns, QWidget* parent) {
+    auto* widget = new QTableWidget(0, static_cast<int>(columns.size()), parent);
+    widget->setHorizontalHeaderLabels(columns);
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return widget;
+}
+
+void put(QTableWidget* widget, int row, int column, const QString& text) {
+    widget->setItem(row, column, new QTableWidgetItem(text));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(parent), tally_(tally) {
+    setObjectName("Statistics");
+    setWindowTitle("Statistics");
+    auto* layout = new QVBoxLayout(this);
+    auto* kindsCaption = new QLabel("&Games by level and score mode", this);
+    summary_ = table(kSummaryColumns, this);
+    summary_->setObjectName("Summary");
+    kindsCaption->setBuddy(summary_);
+    auto* logCaption = new QLabel("&Log, newest first", this);
+    QStringList logColumns;
+    for (const QString& column : QString(kGameLogHeader).split(','))
+        logColumns << column.left(1).toUpper() + column.mid(1);
+    log_ = table(logColumns, this);
+    log_->setObjectName("Log");
+    logCaption->setBuddy(log_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* exportButton = buttons->addButton("&Export CSV…", QDialogButtonBox::ActionRole);
+    exportButton->setObjectName("ExportLog");
+    QPushButton* resetButton = buttons->addButton("&Reset…", QDialogButtonBox::ResetRole);
+    resetButton->setObjectName("ResetLog");
+    layout->addWidget(kindsCaption);
+    layout->addWidget(summary_, 1);
+    layout->addWidget(logCaption);
+    layout->addWidget(log_, 2);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportLog);
+    connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::resetLog);
+    connect(&tally_, &GameTally::gamesChanged, this, [this] {
+        if (isVisible()) fill();
+    });
+    chooseExportFile = [this] {
+        return QFileDialog::getSaveFileName(this, "Export the log", "vadi-games.csv", "CSV files (*.csv)");
+    };
+    confirmReset = [this] {
+        return QMessageBox::question(this, "Statistics", "Forget every game of the log and its statistics?") ==
+               QMessageBox::Yes;
+    };
+    resize(980, 560);
+}
+
+void StatisticsWindow::showStatistics() {
+    fill();
+    show();
+    raise();
+    activateWindow();
+}
+
+void StatisticsWindow::fill() {
+    const std::vector<LoggedGame>& games = tally_.games();
+    // Only the kinds of game played: the others would be rows of noughts.
+    std::vector<std::pair<GameKind, GameStatistics>> played;
+    for (const GameKind& kind : AllKinds()) {
+        GameStatistics statistics = StatisticsOf(games, kind);
+        if (statistics.played > 0) played.emplace_back(kind, statistics);
+    }
+    summary_->setRowCount(static_cast<int>(played.size()));
+    QStringList rows;
+    for (int row = 0; row < static_cast<int>(played.size()); ++row) {
+        const auto& [kind, s] = played[static_cast<std::size_t>(row)];
+        rows << kindName(kind);
+        const bool scored = kind.scoring == LoggedScoring::Normal || kind.scoring == LoggedScoring::Vegas;
+        const QString cells[] = {
+            QString::number(s.played),
+            QString::number(s.won),
+            share(s.wonShare()),
+            streak(s.currentStreak),
+            QString::number(s.longestWinningStreak),
+            QString::number(s.longestLosingStreak),
+            duration(s.bestSeconds ? std::optional<double>(*s.bestSeconds) : std::nullopt),
+            duration(s.averageSeconds),
+            duration(s.worstSeconds ? std::optional<double>(*s.worstSeconds) : std::nullopt),
+            scored && s.bestScore ? QString::number(*s.bestScore) : "-",
+            kind.scoring == LoggedScoring::Vegas ? QString::number(s.balance) : "-",
+            s.winnablePlayed > 0
+                ? QString("%1 of %2 (%3)").arg(s.winnableWon).arg(s.winnablePlayed).arg(share(s.winnableWonShare()))
+                : "-",
+        };
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
+            put(summary_, row, column, cells[column]);
+    }
+    summary_->setVerticalHeaderLabels(rows);
+    log_->setRowCount(static_cast<int>(games.size()));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const QStringList fields = QString::fromStdString(LogLine(games[games.size() - 1 - i])).split(',');
+        for (int column = 0; column < fields.size(); ++column) put(log_, static_cast<int>(i), column, fields[column]);
+    }
+}
+
+void StatisticsWindow::exportLog() {
+    const QString path = chooseExportFile();
+    if (path.isEmpty()) return;
+    const auto bytes = crLfLines(LinesOfGames(tally_.games()));
+    if (!platform::saveFileAtomically(path.toStdString(), bytes)) {
+        platform::showMessage("The log could not be written to " + path.toStdString() + ".", "Statistics");
+    }
+}
+
+void StatisticsWindow::resetLog() {
+    if (!confirmReset()) return;
+    if (!tally_.reset()) platform::showMessage("The log could not be reset.", "Statistics");
+    fill();
+}
+
+}  // namespace game

@@ -1,0 +1,221 @@
+// Deal numbers, winnable deals only, and the statistics of finished games, in the real window
+// and in the tally that counts the games.
+#include <QAction>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "game/engine/engine.h"
+#include "game/files/game_log_file.h"
+#include "game/solver/numbered_deal.h"
+#include "game/solver/solve.h"
+#include "game/window/deal_number_dialog.h"
+#include "game/window/game_tally.h"
+#include "game/window/main_window.h"
+#include "game/window/statistics_window.h"
+#include "game/window/table_view.h"
+#include "tests/game_window/shown_game.h"
+#include "tests/support/current_folder.h"
+
+using game::LoggedGame;
+using game::MainWindow;
+using game::Winnable;
+
+namespace {
+
+// The searches run at the lowest priority; on a busy machine they wait their turn.
+constexpr int kJudgeWait = 120000;
+
+}  // namespace
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::optional<fixture::CurrentFolder> current_;
+
+    QString file(const QString& name) const { return folder_->filePath(name); }
+    game::StartupFolder startFolder() const { return game::StartupFolder(folder_->path().toStdString()); }
+
+    std::unique_ptr<MainWindow> shownWindow() {
+        auto window = std::make_unique<MainWindow>(shown::environment(), startFolder());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+        return window;
+    }
+    // A move: a click on the stock.
+    static void turnStock(engine::Table& table) { table.KeyClick({engine::kStockColumn, table.state().BaseRow}); }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        current_.emplace(folder_->path().toStdString());
+        shown::writeCardSet(file("harrow.vxc"));
+        engine::SettingsRecord record;
+        record.setOptionDefaults(0x104020);
+        record.setCardSetName("harrow.vxc");
+        shown::writeSettings(file("Vadi.ini"), record);
+    }
+    void cleanup() {
+        current_.reset();
+        folder_.reset();
+    }
+
+    // A game counts from its first move; its line says how it ended, how long it took from
+    // that move, the help the player had, and at last whether its deal could be won.
+    void aGameCountsFromItsFirstMoveAndItsDealIsDecided() {
+        engine::SettingsRecord settings;
+        settings.setVariantSetting(engine::GameVariant::Klondike);
+        settings.setLevelSetting(engine::Level::Hard);
+        settings.setScoreSetting(engine::ScoreMode::Normal);
+        engine::NoStatus status;
+        engine::Table table(settings, status);
+        auto now = std::chrono::steady_clock::time_point();
+        game::GameTally tally(
+            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, [&now] { return now; });
+        QSignalSpy changes(&tally, &game::GameTally::gamesChanged);
+
+        table.DealKlondike(shown::kKnownDeal);
+        tally.dealt();
+        tally.ended(false);
+        QVERIFY(tally.games().empty());
+
+        table.DealKlondike(shown::kKnownDeal);
+        tally.dealt();
+        turnStock(table);
+        tally.moved();
+        now += std::chrono::seconds(65);
+        table.excludeFromHighScores(engine::HelpHint);
+        tally.ended(false);
+        QCOMPARE(tally.games().size(), std::size_t{1});
+        const LoggedGame lost = tally.games()[0];
+        QCOMPARE(lost.deal, std::uint32_t(shown::kKnownDeal));
+        QCOMPARE(lost.level, game::LoggedLevel::Hard);
+        QCOMPARE(lost.scoring, game::LoggedScoring::Normal);
+        QVERIFY(!lost.won);
+        QCOMPARE(lost.seconds, 65);
+        QVERIFY(lost.hint && !lost.undo && !lost.verdict);
+        QCOMPARE(game::LoadGameLog(startFolder()).size(), std::size_t{1});
+        // The known deal is won by the keyboard test: the solver proves it.
+        QTRY_VERIFY_WITH_TIMEOUT(tally.games()[0].winnable != Winnable::Pending, kJudgeWait);
+        QCOMPARE(tally.games()[0].winnable, Winnable::Yes);
+        QCOMPARE(game::LoadGameLog(startFolder())[0].winnable, Winnable::Yes);
+
+        settings.setVariantSetting(engine::GameVariant::Quatro);
+        table.DealQuatro(shown::kKnownDeal);
+        tally.dealt();
+        table.KeyClick({engine::kGridFirstColumn + 1, 1});
+        tally.moved();
+        tally.ended(true);
+        const LoggedGame quatro = tally.games().back();
+        QCOMPARE(quatro.variant, game::LoggedVariant::Quatro);
+        QVERIFY(quatro.won);
+        QCOMPARE(quatro.winnable, Winnable::Unknown);
+        QVERIFY(changes.count() >= 3);
+    }
+
+    // The dialog's text becomes a number only when it is one the shuffle takes.
+    void dealNumbersAreDigitsWithinTheSeedsRange() {
+        QCOMPARE(game::dealNumberOf("0"), std::optional<std::uint32_t>(0));
+        QCOMPARE(game::dealNumberOf("4294967295"), std::optional<std::uint32_t>(4294967295u));
+        for (const char* wrong : {"", "4294967296", "-1", "12a", " 12", "+5"}) {
+            QVERIFY2(!game::dealNumberOf(wrong), wrong);
+        }
+    }
+
+    // Select deal replays a number in the game now played; the one played before counts as
+    // lost. The number shows in the title when the player asks for it.
+    void aDealIsReplayedByItsNumber() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        engine::Table& table = window->model().table;
+        QCOMPARE(table.state().DealNumber, std::uint32_t(shown::kKnownDeal));
+        QVERIFY(!window->windowTitle().contains("deal"));
+        window->action("ShowDealNumber1")->trigger();
+        QCOMPARE(window->windowTitle(), QString("VEXA's Klondike – deal 1000000000"));
+
+        turnStock(table);
+        std::optional<std::uint32_t> offered;
+        window->chooseDealNumber = [&offered](std::uint32_t current) {
+            offered = current;
+            return std::optional<std::uint32_t>(1000000073);
+        };
+        window->action("SelectDeal1")->trigger();
+        QCOMPARE(offered, std::optional<std::uint32_t>(shown::kKnownDeal));
+        QCOMPARE(table.state().DealNumber, 1000000073u);
+        solver::NumberedDeal same(window->model().settings.LevelSetting(), window->model().settings.ScoreSetting(),
+                                  1000000073);
+        QVERIFY(!engine::CardsDiffer(same.table().state(), table.state()));
+        QCOMPARE(window->windowTitle(), QString("VEXA's Klondike – deal 1000000073"));
+        QCOMPARE(window->tally().games().size(), std::size_t{1});
+        QCOMPARE(window->tally().games()[0].deal, std::uint32_t(shown::kKnownDeal));
+
+        // Quitting ends the game on the table too, once it is played.
+        turnStock(table);
+        window->close();
+        QCOMPARE(game::LoadGameLog(startFolder()).size(), std::size_t{2});
+    }
+
+    void winnableDealsOnlyDealsADealTheSolverProves() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        window->action("WinnableOnly1")->trigger();
+        QVERIFY(window->action("WinnableOnly1")->isChecked());
+        for (int deal = 0; deal < 3; ++deal) {
+            window->action("Restart1")->trigger();
+            const engine::GameState& state = window->model().table.state();
+            QVERIFY(state.DealNumber >= std::uint32_t(shown::kKnownDeal));
+            solver::NumberedDeal dealt(window->model().settings.LevelSetting(), window->model().settings.ScoreSetting(),
+                                       state.DealNumber);
+            QVERIFY(!engine::CardsDiffer(dealt.table().state(), state));
+            const auto answer = solver::Solve(dealt.position(), dealt.rules(), {.cpuSeconds = 30});
+            QCOMPARE(int(answer.verdict), int(solver::Verdict::Winnable));
+        }
+    }
+
+    // The window adds up the log; the log exports as CSV and resets only when confirmed.
+    void theStatisticsExportAndResetTheLog() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        engine::Table& table = window->model().table;
+        for (int game = 0; game < 2; ++game) {
+            turnStock(table);
+            window->action("Restart1")->trigger();
+        }
+        window->action("Statistics1")->trigger();
+        game::StatisticsWindow& statistics = window->statisticsWindow();
+        QVERIFY(statistics.isVisible());
+        QCOMPARE(statistics.summary()->rowCount(), 1);
+        QCOMPARE(statistics.summary()->item(0, 0)->text(), QString("2"));
+        QCOMPARE(statistics.summary()->item(0, 3)->text(), QString("2 lost"));
+        QCOMPARE(statistics.log()->rowCount(), 2);
+
+        const QString exported = file("exported.csv");
+        statistics.chooseExportFile = [&exported] { return exported; };
+        statistics.exportLog();
+        std::ifstream in(exported.toStdString(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        QVERIFY(text.starts_with(std::string(game::kGameLogHeader) + "\r\n1000000000,"));
+        QCOMPARE(std::count(text.begin(), text.end(), '\n'), 3L);
+
+        statistics.confirmReset = [] { return false; };
+        statistics.resetLog();
+        QCOMPARE(window->tally().games().size(), std::size_t{2});
+        statistics.confirmReset = [] { return true; };
+        statistics.resetLog();
+        QVERIFY(window->tally().games().empty());
+        QVERIFY(game::LoadGameLog(startFolder()).empty());
+        QCOMPARE(statistics.log()->rowCount(), 0);
+
+        QTest::keyClick(&statistics, Qt::Key_Escape);
+        QVERIFY(!statistics.isVisible());
+    }
+};
+
+QTEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"
