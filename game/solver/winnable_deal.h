@@ -10,6 +10,6 @@ namespace solver {
 // Each number is searched for at most `secondsEach` of CPU; one the search cannot settle in
 // that time is passed over like one that cannot be won.
 std::uint32_t WinnableDealFrom(std::uint32_t first, engine::Level level, engine::ScoreMode score,
-                               double secondsEach = 0.2);
+                               double secondsEach = 0.1);
 
 }  // namespace solver
