@@ -15,7 +15,6 @@ namespace {
 
 // A finished game's deal may take its time; it waits for nothing.
 constexpr solver::Limits kJudgeLimits{.cpuSeconds = 30, .memoryBytes = std::size_t{64} << 20};
-constexpr int kJudgeLeftOversAfterMs = 5000;
 
 std::string localTime(std::time_t when) {
     std::tm local{};
@@ -68,20 +67,34 @@ PositionQuestion DealQuestion(const LoggedGame& game) {
 }
 
 GameTally::GameTally(const engine::Table& table, const engine::SettingsRecord& settings, StartupFolder folder,
-                     Calendar calendar, Clock clock)
+                     Calendar calendar, Clock clock, std::chrono::milliseconds pause)
     : table_(table),
       settings_(settings),
       folder_(std::move(folder)),
       calendar_(std::move(calendar)),
       clock_(std::move(clock)) {
-    // Games whose deal was not decided before the last quit are decided once the game is up:
+    pause_.setSingleShot(true);
+    pause_.setInterval(pause);
+    connect(&pause_, &QTimer::timeout, this, [this] { judgeNext(); });
+    // Games whose deal was not decided before the last quit are decided at the first pause:
     // nothing of this is read or started while the window opens.
-    QTimer::singleShot(kJudgeLeftOversAfterMs, this, [this] {
+    QTimer::singleShot(pause, this, [this] {
         for (const LoggedGame& game : games()) {
-            if (game.winnable == Winnable::Pending) toJudge_.push_back(game);
+            if (game.winnable == Winnable::Pending) queueToJudge(game);
         }
-        judgeNext();
+        playerActive();
     });
+}
+
+void GameTally::queueToJudge(const LoggedGame& game) {
+    for (const LoggedGame& queued : toJudge_) {
+        if (sameGame(queued, game)) return;
+    }
+    toJudge_.push_back(game);
+}
+
+void GameTally::playerActive() {
+    pause_.start();
 }
 
 const std::vector<LoggedGame>& GameTally::games() {
@@ -103,9 +116,11 @@ void GameTally::dealt() {
     }
     current_ = game;
     started_.reset();
+    playerActive();
 }
 
 void GameTally::moved() {
+    playerActive();
     if (current_ && !started_ && table_.history().size() > 0) started_ = clock_();
 }
 
@@ -135,10 +150,8 @@ void GameTally::logGame(const LoggedGame& game) {
         games_->push_back(game);
     }
     emit gamesChanged();
-    if (game.winnable == Winnable::Pending) {
-        toJudge_.push_back(game);
-        judgeNext();
-    }
+    if (game.winnable == Winnable::Pending) queueToJudge(game);
+    playerActive();
 }
 
 bool GameTally::reset() {
@@ -163,7 +176,7 @@ void GameTally::judgeNext() {
                     toJudge_.pop_front();
                     judging_ = false;
                     judged(game, winnable);
-                    judgeNext();
+                    if (!pause_.isActive()) judgeNext();
                 });
             });
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The games as the statistics count them. A game counts from its first move and ends won,
 // or lost by a new deal, Restart, another variant or quitting. Each finished game goes to
-// the log in the player's folder at once; then the solver decides its deal on a thread of
-// its own at the lowest priority, and the log learns whether the deal was winnable.
+// the log in the player's folder at once. Once the player has paused for a few seconds, the
+// solver decides its deal on a thread of its own at the lowest priority, and the log learns
+// whether the deal was winnable: a search's memory and time are never taken during play.
 #include <QObject>
+#include <QTimer>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -26,8 +28,10 @@ public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     using Calendar = std::function<std::time_t()>;
 
+    // `pause`: how long the player stays idle before a search starts.
     GameTally(const engine::Table& table, const engine::SettingsRecord& settings, StartupFolder folder,
-              Calendar calendar, Clock clock = std::chrono::steady_clock::now);
+              Calendar calendar, Clock clock = std::chrono::steady_clock::now,
+              std::chrono::milliseconds pause = std::chrono::seconds(5));
     ~GameTally() override;
 
     // A new game lies on the table.
@@ -47,7 +51,10 @@ signals:
 
 private:
     void logGame(const LoggedGame& game);
+    void queueToJudge(const LoggedGame& game);
     void judgeNext();
+    // Any gesture or deal: the searches wait for the next pause.
+    void playerActive();
     void judged(const LoggedGame& game, Winnable winnable);
 
     const engine::Table& table_;
@@ -61,6 +68,7 @@ private:
     // Finished Klondike games whose deal is still to be decided, the first one being decided.
     std::deque<LoggedGame> toJudge_;
     bool judging_ = false;
+    QTimer pause_;
     // Made at the first game to decide, so a session without one starts no thread.
     std::unique_ptr<SearchThread> judge_;
 };

@@ -77,7 +77,8 @@ private slots:
         engine::Table table(settings, status);
         auto now = std::chrono::steady_clock::time_point();
         game::GameTally tally(
-            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, [&now] { return now; });
+            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, [&now] { return now; },
+            std::chrono::milliseconds(50));
         QSignalSpy changes(&tally, &game::GameTally::gamesChanged);
 
         table.DealKlondike(shown::kKnownDeal);
