@@ -12,6 +12,7 @@
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/files/game_statistics.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using game::LoggedGame;
@@ -123,20 +124,13 @@ TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
 
 class GameLogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vadi_gamelog_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    game::StartupFolder startFolder() const { return game::StartupFolder(folder_.string()); }
+    game::StartupFolder startFolder() const { return game::StartupFolder(folder_.str()); }
     std::string fileText() const {
-        std::ifstream in(folder_ / game::kGameLogFileName, std::ios::binary);
+        std::ifstream in(folder_.file(game::kGameLogFileName), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path folder_;
+    fixture::TempFolder folder_;
 };
 
 TEST_F(GameLogFileTest, AGameAddedIsKeptWithTheHeaderAndReadBack) {
@@ -187,15 +181,14 @@ TEST_F(GameLogFileTest, AGameKilledWhileSavingLeavesTheOldFileOrTheNew) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        std::ifstream in(folder_ / game::kGameLogFileName, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string text = fileText();
         const auto games = game::LoadGameLog(startFolder());
         // No file yet, or every line the header or a game: nothing torn.
         const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
         EXPECT_EQ(lines, text.empty() ? 0 : games.size() + 1) << "round " << round;
         for (std::size_t i = 0; i < games.size(); ++i) EXPECT_EQ(games[i].seconds, static_cast<int>(i));
         savedRounds += games.empty() ? 0 : 1;
-        fs::remove(folder_ / game::kGameLogFileName);
+        fs::remove(folder_.file(game::kGameLogFileName));
     }
     EXPECT_GT(savedRounds, 10) << "the kills came before any save";
 }
