@@ -46,10 +46,12 @@ fail() {
 }
 
 # Keyboard paths through the menus: new deals, both games, levels, scoring, input mode,
-# auto finish, undo, and the side windows (high scores, card-set dialog, colours, help, About).
+# auto finish, undo, the deal number, and the side windows (high scores, statistics, card-set
+# dialog, colours, help, About); and the table's own keys.
 menu_keys=("alt+g r" "alt+g k" "alt+g q" "alt+g a" "alt+g h" "alt+o d" "alt+o l e" "alt+o l m" "alt+o l h"
   "alt+o s o" "alt+o s n" "alt+o s v" "alt+o s t" "alt+o c b" "alt+o c c" "alt+o a" "alt+f o" "alt+m s"
-  "alt+h h" "alt+h a" "alt+g u" "ctrl+z")
+  "alt+h h" "alt+h a" "alt+g u" "ctrl+z" "alt+g s" "alt+o n"
+  "Right" "Left" "Up" "Down" "space" "Return" "Tab" "f" "Escape" "3" "6")
 
 point() { echo "$((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT))"; }
 
