@@ -21,9 +21,10 @@ namespace game {
 
 namespace {
 
-const QStringList kSummaryColumns = {"Played",      "Won",          "Won %",     "Streak",
-                                     "Longest won", "Longest lost", "Best time", "Average time",
-                                     "Worst time",  "Best score",   "Balance",   "Won of winnable"};
+// Short, so that every column fits the window.
+const QStringList kSummaryColumns = {"Played",     "Won",        "Won %",     "Streak",
+                                     "Most won",   "Most lost",  "Best time", "Avg time",
+                                     "Worst time", "Best score", "Balance",   "Won of winnable"};
 
 QString kindName(const GameKind& kind) {
     if (kind.variant == LoggedVariant::Quatro) return "Quatro";
@@ -101,7 +102,7 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
         return QMessageBox::question(this, "Statistics", "Forget every game of the log and its statistics?") ==
                QMessageBox::Yes;
     };
-    resize(980, 560);
+    resize(1060, 560);
 }
 
 void StatisticsWindow::showStatistics() {
