@@ -21,7 +21,10 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 stage() { echo "== $1 (${SECONDS}s in)"; }
 
 stage "build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON >/dev/null
+# Optimised as players get it, without debug information: it costs a third of the compile
+# time, and the sanitizer build below keeps it for its reports.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 if [ "$quick" = true ]; then
   ctest --test-dir build --output-on-failure -j "$jobs" -LE 'e2e|monkey'
