@@ -40,7 +40,9 @@ rm -f build/vadi95_*.deb
 lintian --fail-on error build/vadi95_*.deb
 
 stage "sanitizers"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON -DVADI_WERROR=ON >/dev/null
+# Line tables are all the sanitizers' reports need, and compile faster than full debug information.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADI_SANITIZE=ON -DVADI_TEST_HOOKS=ON -DVADI_WERROR=ON \
+  -DCMAKE_C_FLAGS_DEBUG="-g1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
