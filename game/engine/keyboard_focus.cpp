@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "game/engine/piles.h"
 #include "game/engine/quatro.h"
@@ -30,9 +31,11 @@ int topRow(const GameState& state, int pile) {
     return std::max(PileSize(state, pile) - 1, 0);
 }
 
-int baseIndexOf(int column) {
+// The place of a bottom-row column among the bottom row's places; column 2 has none.
+std::optional<int> baseIndexOf(int column) {
     const auto at = std::find(kBaseColumns.begin(), kBaseColumns.end(), column);
-    return at == kBaseColumns.end() ? 1 : static_cast<int>(at - kBaseColumns.begin());
+    if (at == kBaseColumns.end()) return std::nullopt;
+    return static_cast<int>(at - kBaseColumns.begin());
 }
 
 }  // namespace
@@ -78,8 +81,8 @@ void KeyboardFocus::step(const GameState& state, bool klondike, FocusStep step) 
         case FocusStep::Right: {
             const int by = step == FocusStep::Left ? -1 : 1;
             if (onBaseRow) {
-                const int index = std::clamp(baseIndexOf(slot_.column) + by, 0, int(kBaseColumns.size()) - 1);
-                slot_.column = kBaseColumns[index];
+                const int here = baseIndexOf(slot_.column).value_or(*baseIndexOf(kWasteColumn));
+                slot_.column = kBaseColumns[std::clamp(here + by, 0, int(kBaseColumns.size()) - 1)];
             } else {
                 toPile(state, slot_.column + by);
             }
@@ -98,7 +101,7 @@ void KeyboardFocus::step(const GameState& state, bool klondike, FocusStep step) 
                 ++slot_.row;
             } else {
                 // Below pile 2 the bottom row has no place: the waste is nearest.
-                slot_ = {kBaseColumns[baseIndexOf(slot_.column == 2 ? kWasteColumn : slot_.column)], state.BaseRow};
+                slot_ = {baseIndexOf(slot_.column) ? slot_.column : kWasteColumn, state.BaseRow};
             }
             break;
     }
@@ -113,8 +116,7 @@ void KeyboardFocus::settle(const GameState& state, bool klondike) {
         return;
     }
     if (slot_.row == state.BaseRow) {
-        if (baseIndexOf(slot_.column) != 1 || slot_.column == kWasteColumn) return;
-        slot_.column = kWasteColumn;
+        if (!baseIndexOf(slot_.column)) slot_.column = kWasteColumn;
         return;
     }
     if (slot_.column < 0 || slot_.column >= kPileCount) {

@@ -27,7 +27,8 @@ public:
     void settle(const GameState& state, bool klondike);
 
 private:
-    TableSlot slot_{0, 0};
+    // Nowhere until placed: the first settle puts it where reset() would.
+    TableSlot slot_{-1, -1};
 };
 
 // Klondike: a card or run is picked; Quatro: a grid card is marked for pairing.

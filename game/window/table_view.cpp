@@ -285,10 +285,7 @@ void TableView::keyPressEvent(QKeyEvent* event) {
 bool TableView::playKey(int key) {
     const engine::GameState& state = model_.table.state();
     const bool klondike = klondikeShown();
-    if (!focusStarted_) {
-        keyboard_.reset(state, klondike);
-        focusStarted_ = true;
-    }
+    // Settling also places a keyboard that never moved: on the first pile, or the Quatro grid.
     keyboard_.settle(state, klondike);
     const bool wasShown = markShown_;
     const engine::TableSlot before = keyboard_.slot();

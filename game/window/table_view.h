@@ -115,7 +115,6 @@ private:
     QPoint grab_;
     engine::KeyboardFocus keyboard_;
     bool markShown_ = false;
-    bool focusStarted_ = false;
     // Table units of the mark as last painted, to clear it wherever it went.
     QRect markPainted_;
     bool cardsChangePending_ = false;

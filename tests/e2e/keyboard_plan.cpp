@@ -196,13 +196,13 @@ bool playKlondike(Planner& plan, const engine::SettingsRecord& settings) {
     return engine::AllFoundationsComplete(plan.state());
 }
 
-std::optional<TableSlot> gridCell(const engine::GameState& state, auto wanted) {
+// The first grid cell, row by row, that the test wants.
+std::optional<TableSlot> gridCell(auto wanted) {
     for (int row = 0; row < engine::kQuatroGridSize; ++row) {
         for (int column = 0; column < engine::kQuatroGridSize; ++column) {
             if (wanted(column, row)) return TableSlot{engine::kGridFirstColumn + column, row};
         }
     }
-    (void)state;
     return std::nullopt;
 }
 
@@ -221,9 +221,9 @@ bool playQuatro(Planner& plan) {
             return engine::isEmptyCell(engine::GridCell(state, column, row)) && engine::MayPlaceAt(inHand, column, row);
         };
         // The border is the face cards' own: other cards go to the middle while it has room.
-        auto freeCell = gridCell(
-            state, [&](int column, int row) { return mayTake(column, row) && !engine::IsBorderCell(column, row); });
-        if (!freeCell) freeCell = gridCell(state, mayTake);
+        auto freeCell =
+            gridCell([&](int column, int row) { return mayTake(column, row) && !engine::IsBorderCell(column, row); });
+        if (!freeCell) freeCell = gridCell(mayTake);
         if (state.QuatroPhase == 0) {
             if (!freeCell) break;
             click(*freeCell);
@@ -233,7 +233,7 @@ bool playQuatro(Planner& plan) {
             const engine::CardCode card = engine::GridCell(state, column, row);
             return engine::isEmptyCell(card) ? -100 : engine::quatroValue(card);
         };
-        const auto ten = gridCell(state, [&](int column, int row) { return value(column, row) == 10; });
+        const auto ten = gridCell([&](int column, int row) { return value(column, row) == 10; });
         if (ten) {
             click(*ten);
             continue;

@@ -12,6 +12,7 @@
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/files/game_statistics.h"
+#include "tests/support/processes_at_once.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -144,23 +145,11 @@ TEST_F(GameLogFileTest, AGameAddedIsKeptWithTheHeaderAndReadBack) {
 // Games that finish at the same moment in one folder each add their line to the others'.
 TEST_F(GameLogFileTest, GamesFinishingAtOnceLoseNoLine) {
     constexpr int kGames = 8;
-    std::vector<pid_t> games;
-    for (int player = 0; player < kGames; ++player) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const bool saved = game::ChangeGameLog(startFolder(), [player](auto& log) {
-                                   log.push_back(klondike(true, player, player));
-                               }).has_value();
-            ::_exit(saved ? 0 : 1);
-        }
-        games.push_back(child);
-    }
-    for (const pid_t child : games) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    ASSERT_TRUE(fixture::allSucceedAtOnce(kGames, [this](int player) {
+        return game::ChangeGameLog(startFolder(),
+                                   [player](auto& log) { log.push_back(klondike(true, player, player)); })
+            .has_value();
+    }));
     EXPECT_EQ(game::LoadGameLog(startFolder()).size(), std::size_t{kGames});
 }
 

@@ -11,6 +11,7 @@
 #include "game/files/high_score_table.h"
 #include "game/files/text_lines.h"
 #include "platform/message.h"
+#include "tests/support/processes_at_once.h"
 
 namespace fs = std::filesystem;
 using game::HighScoreTable;
@@ -364,22 +365,10 @@ TEST_F(HighScoreFileTest, TwoGamesInOneFolderKeepEachOthersEntries) {
 // others wrote before it.
 TEST_F(HighScoreFileTest, GamesSavingAtOnceLoseNoEntry) {
     constexpr int kGames = 8;
-    std::vector<pid_t> games;
-    for (int player = 0; player < kGames; ++player) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            HighScoreTable table = game::LoadHighScores(startFolder());
-            const bool saved = savesAWin(startFolder(), table, std::to_string(1000 + player), "P" + std::to_string(player));
-            ::_exit(saved ? 0 : 1);
-        }
-        games.push_back(child);
-    }
-    for (const pid_t child : games) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    ASSERT_TRUE(fixture::allSucceedAtOnce(kGames, [this](int player) {
+        HighScoreTable table = game::LoadHighScores(startFolder());
+        return savesAWin(startFolder(), table, std::to_string(1000 + player), "P" + std::to_string(player));
+    }));
     const Lines names = namesOnDisk(startFolder());
     for (int player = 0; player < kGames; ++player) {
         EXPECT_EQ(names[static_cast<std::size_t>(kGames - 1 - player)], "P" + std::to_string(player));
