@@ -49,7 +49,9 @@ CardImage DecodePcCard(const FileBytes& bytes, int picture, bool paletted);
 CardImage DecodeAmigaCard(const FileBytes& bytes, int picture, int paletteSize, int planes, bool ham,
                           std::uint64_t cardLength);
 
-SheetLoadResult LoadCardSheet(const std::string& path);
+// `reuse` is a sheet the caller is done with: when it has the sheet's size the set is
+// decoded into it, into pages the program already has, and it comes back as the new sheet.
+SheetLoadResult LoadCardSheet(const std::string& path, CardSheet reuse = {});
 SheetLoadResult LoadCardStrip(const std::string& path, int workAreaWidth, std::uint32_t fillColour, bool useSetColour);
 std::optional<CardImage> LoadCardPreview(const std::string& path);
 CardSetInfo ReadCardSetInfo(const std::string& path);

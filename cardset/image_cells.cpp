@@ -1,6 +1,7 @@
 #include "cardset/image_cells.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cardset {
 
@@ -17,12 +18,16 @@ void PictureDecoder::decode(int picture, PixelTarget target) const {
     if (variant_ == Variant::Amiga) decodeAmigaCardInto(bytes_, picture, amiga_, colours_, target);
 }
 
-CellCanvas::CellCanvas(int columns, int rows)
+CellCanvas::CellCanvas(int columns, int rows, Image reuse)
     : columns_(columns),
       rows_(rows),
-      image_{columns * kCardWidth, rows * kCardHeight,
-             std::vector<std::uint32_t>(static_cast<std::size_t>(columns) * rows * kCardPixels)},
-      written_(static_cast<std::size_t>(columns) * rows, false) {}
+      image_(std::move(reuse)),
+      written_(static_cast<std::size_t>(columns) * rows, false) {
+    const std::size_t size = static_cast<std::size_t>(columns) * rows * kCardPixels;
+    if (image_.pixels.size() != size) image_.pixels = std::vector<std::uint32_t>(size);
+    image_.width = columns * kCardWidth;
+    image_.height = rows * kCardHeight;
+}
 
 PixelTarget CellCanvas::target(int cell) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(cell / columns_) * kCardHeight * image_.width +

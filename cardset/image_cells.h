@@ -36,7 +36,8 @@ private:
 // was written to comes out black. Each pixel is written once, which matters at this size.
 class CellCanvas {
 public:
-    CellCanvas(int columns, int rows);
+    // Writes into `reuse` when it has the image's size; it may hold anything.
+    CellCanvas(int columns, int rows, Image reuse = {});
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     void decode(const PictureDecoder& decoder, int picture, int cell);

@@ -5,13 +5,13 @@
 
 namespace cardset {
 
-SheetLoadResult LoadCardSheet(const std::string& path) {
+SheetLoadResult LoadCardSheet(const std::string& path, CardSheet reuse) {
     const FileBytes bytes = readForPictures(path);
     const PictureDecoder decoder(bytes);
     SheetLoadResult result = resultHeaderOf(decoder, bytes);
     if (decoder.variant() == Variant::None) return result;
 
-    CellCanvas sheet(kSheetColumns, kSheetRows);
+    CellCanvas sheet(kSheetColumns, kSheetRows, std::move(reuse));
     if (decoder.variant() == Variant::Pc) {
         // The header's count is not consulted: a PC set always has its 57 pictures.
         for (int cell = kCardBackCell; cell < kCardBackCell + kPcPictureCount; ++cell) {

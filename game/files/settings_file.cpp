@@ -17,9 +17,10 @@ bool defaultCardSetExists(const StartupFolder& folder) {
 
 // The two failures differ in their caption, their table colour and the spelling of the
 // default set's name.
-void useDefaults(SettingsRead& read, const StartupFolder& folder, const char* caption, std::uint32_t tableColour,
+void useDefaults(QuietSettingsRead& quiet, const StartupFolder& folder, const char* caption, std::uint32_t tableColour,
                  const char* cardSetName) {
-    platform::showMessage(messages::kSettingsOpenError, caption);
+    quiet.failureCaption = caption;
+    SettingsRead& read = quiet.read;
     read.record.setOptionDefaults(tableColour);
     if (defaultCardSetExists(folder)) {
         read.record.setCardSetName(cardSetName);
@@ -29,23 +30,29 @@ void useDefaults(SettingsRead& read, const StartupFolder& folder, const char* ca
 
 }  // namespace
 
-SettingsRead ReadSettings(const StartupFolder& folder) {
-    SettingsRead read;
+QuietSettingsRead ReadSettingsQuietly(const StartupFolder& folder) {
+    QuietSettingsRead quiet;
     const auto file = platform::InputFile::open(settingsFilePath(folder));
     if (!file) {
-        useDefaults(read, folder, messages::kSettingsMissingCaption, engine::SettingsRecord::kTableColourNoFile,
+        useDefaults(quiet, folder, messages::kSettingsMissingCaption, engine::SettingsRecord::kTableColourNoFile,
                     "Harrow.vxc");
-        return read;
+        return quiet;
     }
-    auto& bytes = read.record.bytes();
+    auto& bytes = quiet.read.record.bytes();
     const std::size_t got = file->readAt(0, bytes.size(), bytes.data());
     if (got != bytes.size() || file->length() != bytes.size()) {
-        useDefaults(read, folder, messages::kSettingsWrongLengthCaption,
+        useDefaults(quiet, folder, messages::kSettingsWrongLengthCaption,
                     engine::SettingsRecord::kTableColourWrongLength, "harrow.vxc");
-        return read;
+        return quiet;
     }
-    read.cardSetAvailable = true;
-    return read;
+    quiet.read.cardSetAvailable = true;
+    return quiet;
+}
+
+SettingsRead ReadSettings(const StartupFolder& folder) {
+    QuietSettingsRead quiet = ReadSettingsQuietly(folder);
+    if (quiet.failureCaption) platform::showMessage(messages::kSettingsOpenError, quiet.failureCaption);
+    return quiet.read;
 }
 
 std::string settingsFilePath(const StartupFolder& folder) {

@@ -19,6 +19,13 @@ struct SettingsRead {
 // messages when the file is missing or not exactly 274 bytes long.
 SettingsRead ReadSettings(const StartupFolder& folder);
 
+// The same without a message, for any thread: the caption of the one it would show, or null.
+struct QuietSettingsRead {
+    SettingsRead read;
+    const char* failureCaption = nullptr;
+};
+QuietSettingsRead ReadSettingsQuietly(const StartupFolder& folder);
+
 // The one settings file of the folder, whatever the letter case of its name, so that a save
 // goes where the next start reads; "vadi.ini" when there is none yet.
 std::string settingsFilePath(const StartupFolder& folder);

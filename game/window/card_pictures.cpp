@@ -72,8 +72,13 @@ QRect CardPictures::cellRect(int cell) {
 }
 
 bool CardPictures::load(const std::string& path) {
+    // The old pixels are decoded over, so nothing may show them meanwhile.
+    sheet_ = QImage();
+    return take(cardset::LoadCardSheet(path, std::move(pixels_)));
+}
+
+bool CardPictures::take(cardset::SheetLoadResult result) {
     forgetScaledCopies();
-    cardset::SheetLoadResult result = cardset::LoadCardSheet(path);
     colours_.kind = result.kind;
     if (result.kind == cardset::Variant::Amiga) {
         colours_.tableColour = result.paletteColour0;

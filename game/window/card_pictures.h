@@ -17,6 +17,8 @@ public:
     // Replaces the sheet with the set at `path`; false (and an empty sheet) when the file
     // is not a card set. The set colours change only when an Amiga set is loaded.
     bool load(const std::string& path);
+    // The same with a set loaded elsewhere.
+    bool take(cardset::SheetLoadResult result);
 
     bool sheetLoaded() const { return sheetLoaded_; }
     const CardSetColours& colours() const { return colours_; }

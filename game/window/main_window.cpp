@@ -83,6 +83,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
       environment_(std::move(environment)),
       model_(*this),
       startupFolder_(std::move(folder)),
+      sheetPreload_(std::in_place, startupFolder_),
       highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
       music_(model_.settings,
@@ -121,9 +122,10 @@ void MainWindow::FormCreate() {
         platform::showMessage(messages::kFewColours, messages::kFewColoursCaption);
     }
     if (model_.table.cardSetLoaded()) {
-        model_.pictures.load(resolveCardSetPath(model_.settings.CardSetName()));
+        model_.pictures.take(sheetPreload_->take(resolveCardSetPath(model_.settings.CardSetName())));
         RecolourCorners();
     }
+    sheetPreload_.reset();
     applyTableColour();
     model_.table.DealFirstGame(environment_.now());
     tally_->dealt();

@@ -13,6 +13,7 @@
 #include "game/engine/game_status.h"
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
+#include "game/window/card_sheet_preload.h"
 #include "game/window/card_sound.h"
 #include "game/window/music_control.h"
 #include "game/window/table_model.h"
@@ -137,6 +138,8 @@ private:
     Environment environment_;
     TableModel model_;
     StartupFolder startupFolder_;
+    // Started before the widgets are made; taken, and gone, in FormCreate.
+    std::optional<CardSheetPreload> sheetPreload_;
     HighScoreTable highScores_;
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;

@@ -68,15 +68,27 @@ void MusicControl::startSoon() {
     if (musicOn()) QTimer::singleShot(0, this, [this] { PlayCurrentSong(); });
 }
 
-// Done before the first song of the run rather than at start-up: it loads the mixer.
-void MusicControl::checkMp3Library() {
+// The mixer is loaded with the first song, on the loader's thread, not at start-up: loading
+// it takes longer than building the window, and the window would wait for it. Its check is
+// told before the first song's outcome.
+void MusicControl::requestLoad(std::function<std::function<void()>()> load) {
+    loader_.request([this, load = std::move(load)]() -> platform::SongLoader::Loaded {
+        const bool mp3Decodes = platform::Mp3Player::DecoderLoads();
+        auto loaded = load();
+        return [this, mp3Decodes, loaded = std::move(loaded)] {
+            reportMp3Library(mp3Decodes);
+            loaded();
+        };
+    });
+}
+
+void MusicControl::reportMp3Library(bool mp3Decodes) {
     if (mp3LibraryChecked_) return;
     mp3LibraryChecked_ = true;
-    if (!MPEGPlayer1.Init()) platform::showMessage(messages::kNoMp3Library, messages::kProgramCaption);
+    if (!mp3Decodes) platform::showMessage(messages::kNoMp3Library, messages::kProgramCaption);
 }
 
 void MusicControl::PlayCurrentSong() {
-    checkMp3Library();
     if (CurrentSong < 0 || static_cast<std::size_t>(CurrentSong) >= Playlist_.size()) {
         musicOff();
         return;
@@ -99,7 +111,7 @@ void MusicControl::PlayCurrentSong() {
 void MusicControl::playMp3(const std::string& path) {
     MPEGPlayer1.SetStreamName(path);
     settings_.setMusicState(engine::MusicState::Mp3);
-    loader_.request([this, path]() -> platform::SongLoader::Loaded {
+    requestLoad([this, path] {
         auto song = platform::Mp3Player::Load(path);
         return [this, song] { mp3Loaded(song); };
     });
@@ -118,7 +130,7 @@ void MusicControl::mp3Loaded(std::shared_ptr<platform::LoadedSong> song) {
 void MusicControl::playMidi(const std::string& path) {
     settings_.setMusicState(engine::MusicState::Midi);
     MediaPlayer1.FileName = path;
-    loader_.request([this, path, soundFont = MediaPlayer1.soundFont()]() -> platform::SongLoader::Loaded {
+    requestLoad([this, path, soundFont = MediaPlayer1.soundFont()] {
         auto song = platform::MidiPlayer::Load(soundFont, path);
         return [this, song] { midiLoaded(song); };
     });

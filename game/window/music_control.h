@@ -57,7 +57,8 @@ public:
     bool SuppressNotify = false;
 
 private:
-    void checkMp3Library();
+    void requestLoad(std::function<std::function<void()>()> load);
+    void reportMp3Library(bool mp3Decodes);
     void playMp3(const std::string& path);
     void playMidi(const std::string& path);
     void mp3Loaded(std::shared_ptr<platform::LoadedSong> song);

@@ -1,18 +1,10 @@
 #include "platform/audio/mp3_player.h"
 
-#include "platform/audio/loaded_song.h"
 #include "platform/audio/file_source.h"
+#include "platform/audio/loaded_song.h"
 #include "platform/input_file.h"
 
 namespace platform {
-namespace {
-
-bool mixerDecodesMp3() {
-    const MixerLibrary* mixer = mixerLibrary();
-    return mixer && (mixer->Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
-}
-
-}  // namespace
 
 Mp3Player::Mp3Player() = default;
 
@@ -21,11 +13,16 @@ Mp3Player::~Mp3Player() {
 }
 
 bool Mp3Player::Init() {
-    return mixerDecodesMp3();
+    return DecoderLoads();
+}
+
+bool Mp3Player::DecoderLoads() {
+    const MixerLibrary* mixer = mixerLibrary();
+    return mixer && (mixer->Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
 }
 
 std::shared_ptr<LoadedSong> Mp3Player::Load(const std::string& path) {
-    auto device = mixerDecodesMp3() ? AudioDevice::open() : nullptr;
+    auto device = DecoderLoads() ? AudioDevice::open() : nullptr;
     if (!device) return nullptr;
     auto file = InputFile::open(path);
     if (!file) return nullptr;

@@ -19,6 +19,8 @@ public:
 
     // Loads the mixer and checks that it decodes MP3; false when it cannot.
     bool Init();
+    // The same check, for any thread.
+    static bool DecoderLoads();
     // Loads the file at `path` on any thread, touching no player; null when it cannot be
     // decoded or the device not used.
     static std::shared_ptr<LoadedSong> Load(const std::string& path);

@@ -160,6 +160,35 @@ TEST(LoadCardSheet, AmigaPlaneCountAndPaletteSizeCaps) {
     }
 }
 
+// A set opened over another is decoded into the old sheet's pixels, and a PC set leaves no
+// trace of the Amiga set there before it: its unused cells come out black again.
+TEST(LoadCardSheet, ASheetHandedBackIsDecodedIntoAndKeepsNothingOfItsPast) {
+    const auto amiga = amigaTestSet(59);
+    const auto pictures = fixture::testPictures(57);
+    const fixture::TempPath amigaPath("amiga.vxc");
+    const fixture::TempPath pcPath("pc.vxc");
+    fixture::writeFile(amigaPath.str(), fixture::amigaSet(amiga));
+    fixture::writeFile(pcPath.str(), fixture::pcDirectSet(pictures));
+
+    auto old = cardset::LoadCardSheet(amigaPath.str()).sheet;
+    ASSERT_TRUE(old);
+    const std::uint32_t* storage = old->pixels.data();
+    const auto result = cardset::LoadCardSheet(pcPath.str(), std::move(*old));
+    ASSERT_TRUE(result.sheet);
+    EXPECT_EQ(result.sheet->pixels.data(), storage);
+    EXPECT_EQ(result.sheet->width, 704);
+    EXPECT_EQ(result.sheet->height, 1040);
+    for (int cell : {0, 1, 59, 63}) EXPECT_TRUE(cellIsSolid(*result.sheet, 8, cell, 0));
+    for (int cell = 2; cell <= 58; ++cell) EXPECT_TRUE(cellShows(*result.sheet, 8, cell, pictures[cell - 2]));
+
+    // A buffer of another size is not used.
+    cardset::Image small{88, 130, std::vector<std::uint32_t>(88 * 130, 0xFFFFFFFFu)};
+    const auto fresh = cardset::LoadCardSheet(pcPath.str(), std::move(small));
+    ASSERT_TRUE(fresh.sheet);
+    EXPECT_EQ(fresh.sheet->pixels.size(), 704u * 1040u);
+    EXPECT_TRUE(cellIsSolid(*fresh.sheet, 8, 63, 0));
+}
+
 TEST(LoadCardSheet, NotACardSet) {
     const fixture::Bytes empty;
     const fixture::Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};

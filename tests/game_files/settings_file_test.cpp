@@ -102,6 +102,12 @@ TEST_F(SettingsFileTest, MissingOrWrongLengthFilesGiveTheirMessageAndDefaults) {
             if (withDefaultSet) {
                 EXPECT_EQ(read.record.CardSetName(), c.defaultName) << c.name;
             }
+            // The quiet read, as the card set is found ahead of start-up, shows nothing.
+            const auto quiet = game::ReadSettingsQuietly(game::StartupFolder(folder_.string()));
+            EXPECT_EQ(messages.messages().size(), 1u) << c.name;
+            EXPECT_STREQ(quiet.failureCaption, c.caption) << c.name;
+            EXPECT_EQ(quiet.read.record.bytes(), read.record.bytes()) << c.name;
+            EXPECT_EQ(quiet.read.cardSetAvailable, read.cardSetAvailable) << c.name;
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "game/engine/engine.h"
 #include "game/window/card_pictures.h"
+#include "game/window/card_sheet_preload.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
@@ -283,6 +284,27 @@ private slots:
         MainWindow window(environment());
         QVERIFY(recorder.messages().empty());
         QVERIFY(window.model().pictures.colours().kind == cardset::Variant::None);
+    }
+
+    // The set read while the window is built serves only the file start-up itself picks.
+    void theSetReadAheadServesOnlyTheFileItWasReadFrom() {
+        fixture::AmigaSet set;
+        set.planes = 8;
+        set.cardCount = 59;
+        set.palette = {0x0A3020, 0xFFFFFF, 0xC01020};
+        for (int n = 0; n < 59; ++n) set.pictures.push_back(fixture::Codes(fixture::kPixels, 1));
+        fixture::writeFile(file("amiga.vexa").toStdString(), fixture::amigaSet(set));
+        auto record = usualSettings();
+        record.setCardSetName("amiga.vexa");
+        writeSettings(file("Vadi.ini"), record);
+        const game::StartupFolder folder(folder_->path().toStdString());
+
+        game::CardSheetPreload readAhead(folder);
+        QVERIFY(readAhead.take("amiga.vexa").kind == cardset::Variant::Amiga);
+        game::CardSheetPreload readOther(folder);
+        const auto other = readOther.take("harrow.vxc");
+        QVERIFY(other.kind == cardset::Variant::Pc);
+        QVERIFY(other.sheet);
     }
 
     void aSavedQuatroGameStartsInQuatroWithKlondikeItemsOff() {
