@@ -2,7 +2,8 @@
 # runs one target for a given time, growing its corpus.
 
 # The longest input each reader needs: a header with a picture or two, a BMP picture, the
-# settings record, a high-score file or playlist; the whole sheet needs a long Amiga set.
+# settings record, a high-score file or playlist, a song or a small sound font; the whole
+# sheet needs a long Amiga set.
 vadi_fuzz_max_len() {
   case "$1" in
     cardset_header) echo 50000 ;;
@@ -11,7 +12,8 @@ vadi_fuzz_max_len() {
     pc_direct) echo 46000 ;;
     converter) echo 40000 ;;
     settings) echo 300 ;;
-    high_score | playlist | game_log) echo 4096 ;;
+    high_score | playlist | game_log | midi_presets) echo 4096 ;;
+    sound_font_cut) echo 8192 ;;
     *) echo "no input length for fuzz target $1" >&2; return 1 ;;
   esac
 }

@@ -31,8 +31,14 @@ std::shared_ptr<AudioDevice> AudioDevice::open() {
             mixer->QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
+        // The mixer keeps the 16-bit samples it was asked for, but may take another rate or
+        // channel count.
+        int frequency = kFrequency;
+        Uint16 format = AUDIO_S16SYS;
+        int channels = kChannels;
+        mixer->QuerySpec(&frequency, &format, &channels);
         mixer->HookMusicFinished(musicFinished);
-        openDevice = new AudioDevice(*mixer);
+        openDevice = new AudioDevice(*mixer, frequency, channels);
     }
     ++deviceUsers;
     return std::shared_ptr<AudioDevice>(openDevice, [](AudioDevice* device) {

@@ -16,12 +16,18 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     const MixerLibrary& mixer() const { return mixer_; }
+    // What the device took: frames a second, and channels of 16-bit samples a frame.
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
 
 private:
-    explicit AudioDevice(const MixerLibrary& mixer) : mixer_(mixer) {}
+    AudioDevice(const MixerLibrary& mixer, int frequency, int channels)
+        : mixer_(mixer), frequency_(frequency), channels_(channels) {}
     ~AudioDevice();
 
     const MixerLibrary& mixer_;
+    int frequency_;
+    int channels_;
 };
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "platform/audio/loaded_song.h"
-#include "platform/audio/file_source.h"
+#include "platform/audio/midi_synth.h"
+#include "platform/audio/sound_font_cut.h"
 #include "platform/input_file.h"
 
 namespace platform {
@@ -52,22 +53,26 @@ std::string MidiPlayer::ErrorMessage() const {
 }
 
 MidiSong MidiPlayer::Load(const std::string& soundFont, const std::string& path) {
-    if (!mixerLibrary()) return failed(MidiError::NoSynthesizer);
+    const FluidLibrary* fluid = fluidLibrary();
+    if (!mixerLibrary() || !fluid) return failed(MidiError::NoSynthesizer);
     auto device = AudioDevice::open();
     if (!device) return failed(MidiError::NoSoundDevice);
-    const MixerLibrary& mixer = device->mixer();
-    if ((mixer.Init(MIX_INIT_MID) & MIX_INIT_MID) == 0 || !mixer.HasMusicDecoder("FLUIDSYNTH")) {
-        return failed(MidiError::NoSynthesizer);
-    }
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(soundFont, ignored)) return failed(MidiError::NoSoundFont);
     auto file = InputFile::open(path);
     if (!file || file->length() > kLargestMidiFile) return failed(MidiError::Unreadable);
     if (!looksLikeMidi(*file)) return failed(MidiError::NotMidi);
-    mixer.SetSoundFonts(soundFont.c_str());
-    Mix_Music* music = loadSongFile(mixer, std::move(*file), MUS_MID);
-    if (!music) return failed(MidiError::NotMidi);
-    return MidiSong{std::make_shared<LoadedSong>(std::move(device), music), MidiError::None};
+    std::vector<std::uint8_t> midi(static_cast<std::size_t>(file->length()));
+    if (file->readAt(0, midi.size(), midi.data()) != midi.size()) return failed(MidiError::Unreadable);
+    auto synth = MidiSynth::create(*fluid, device->frequency(), device->channels(), kGameSynthQuality);
+    if (!synth) return failed(MidiError::NoSynthesizer);
+    // The font cut to the song's instruments; the whole font when it cannot be cut.
+    auto cut = cutSoundFont(soundFont, presetsPlayed(midi));
+    if (!(cut && synth->loadSoundFont(std::move(*cut))) && !synth->loadSoundFont(soundFont)) {
+        return failed(MidiError::NoSoundFont);
+    }
+    if (!synth->loadSong(std::move(midi))) return failed(MidiError::NotMidi);
+    return MidiSong{std::make_shared<LoadedSong>(std::move(device), std::move(synth)), MidiError::None};
 }
 
 bool MidiPlayer::Open() {
@@ -87,12 +92,12 @@ bool MidiPlayer::Play() {
     error_ = MidiError::None;
     // Copies, not the player: the notice may still be on its way when the player is gone.
     auto ended = [post = post_, notify = notify_](bool) { post(notify); };
-    if (!playMusic(song_->mixer(), song_->music, std::move(ended))) return fail(MidiError::PlayRefused);
+    if (!song_->play(std::move(ended))) return fail(MidiError::PlayRefused);
     return true;
 }
 
 void MidiPlayer::Stop() {
-    if (song_) haltMusicOf(song_->mixer(), song_->music);
+    if (song_) song_->halt();
 }
 
 void MidiPlayer::Close() {

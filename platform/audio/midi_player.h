@@ -1,6 +1,6 @@
 #pragma once
-// Plays standard MIDI files through SDL2_mixer's FluidSynth synthesiser with a General MIDI
-// sound font. Open, play, stop and close; every play ends with exactly one notification on
+// Plays standard MIDI files through FluidSynth with a General MIDI sound font, into the
+// mixer's music stream. Open, play, stop and close; every play ends with exactly one notification on
 // the window thread, whether the song ran to its end or was cut off by Stop or Close.
 // Loading a song may take a while and runs on any thread (Load); the rest is window thread
 // only.

@@ -15,19 +15,19 @@ struct MixerLibrary {
     SDL_bool (*SetHint)(const char*, const char*);
     SDL_RWops* (*RWFromFP)(FILE*, SDL_bool);
     int (*OpenAudio)(int, Uint16, int, int);
+    int (*QuerySpec)(int*, Uint16*, int*);
     void (*CloseAudio)();
     Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
     void (*FreeChunk)(Mix_Chunk*);
     int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
     int (*HaltChannel)(int);
     int (*Init)(int);
-    int (*SetSoundFonts)(const char*);
-    SDL_bool (*HasMusicDecoder)(const char*);
     Mix_Music* (*LoadMUSType_RW)(SDL_RWops*, Mix_MusicType, int);
     void (*FreeMusic)(Mix_Music*);
     int (*PlayMusic)(Mix_Music*, int);
     int (*HaltMusic)();
     void (*HookMusicFinished)(void (*)());
+    void (*HookMusic)(void (*)(void*, Uint8*, int), void*);
 };
 
 // The library's functions, or null when it cannot be loaded. Loaded once, kept for the run.

@@ -53,14 +53,14 @@ bool Mp3Player::Play() {
     auto ended = [flag](bool toEnd) {
         if (toEnd) flag->store(true);
     };
-    if (!playMusic(song_->mixer(), song_->music, std::move(ended))) return false;
+    if (!song_->play(std::move(ended))) return false;
     playedToEnd_ = std::move(flag);
     return true;
 }
 
 void Mp3Player::Stop() {
     playedToEnd_.reset();
-    if (song_) haltMusicOf(song_->mixer(), song_->music);
+    if (song_) song_->halt();
 }
 
 void Mp3Player::Close() {

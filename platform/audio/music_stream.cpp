@@ -10,11 +10,18 @@ namespace {
 // shared with the audio thread, which calls the hook while it holds the mixer's own lock.
 std::atomic<PlayEnded*> currentListener{nullptr};
 // The song of the last play started and not halted since.
-std::atomic<Mix_Music*> startedMusic{nullptr};
+std::atomic<const void*> startedSong{nullptr};
 
 void report(bool playedToEnd) {
     std::unique_ptr<PlayEnded> listener(currentListener.exchange(nullptr));
     if (listener) (*listener)(playedToEnd);
+}
+
+// Called by the mixer with its lock held, in place of its own music, on a stream it cleared.
+void renderSong(void* song, Uint8* stream, int bytes) {
+    auto& rendered = *static_cast<RenderedSong*>(song);
+    rendered.render(stream, bytes);
+    if (rendered.finished()) report(true);
 }
 
 }  // namespace
@@ -23,21 +30,30 @@ bool playMusic(const MixerLibrary& mixer, Mix_Music* music, PlayEnded ended) {
     haltMusic(mixer);
     delete currentListener.exchange(new PlayEnded(std::move(ended)));
     if (mixer.PlayMusic(music, 0) == 0) {
-        startedMusic.store(music);
+        startedSong.store(music);
         return true;
     }
     delete currentListener.exchange(nullptr);
     return false;
 }
 
-void haltMusic(const MixerLibrary& mixer) {
-    startedMusic.store(nullptr);
-    report(false);
-    mixer.HaltMusic();
+void playRendered(const MixerLibrary& mixer, RenderedSong& song, PlayEnded ended) {
+    haltMusic(mixer);
+    delete currentListener.exchange(new PlayEnded(std::move(ended)));
+    startedSong.store(&song);
+    mixer.HookMusic(renderSong, &song);
 }
 
-void haltMusicOf(const MixerLibrary& mixer, Mix_Music* music) {
-    if (startedMusic.load() == music) haltMusic(mixer);
+void haltMusic(const MixerLibrary& mixer) {
+    startedSong.store(nullptr);
+    report(false);
+    mixer.HaltMusic();
+    // Returns once the audio thread is out of the hook, which it never enters again.
+    mixer.HookMusic(nullptr, nullptr);
+}
+
+void haltMusicOf(const MixerLibrary& mixer, const void* song) {
+    if (startedSong.load() == song) haltMusic(mixer);
 }
 
 void musicFinished() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/audio/mixer_library.h"
+#include "platform/audio/rendered_song.h"
 
 namespace platform {
 
@@ -14,13 +15,17 @@ using PlayEnded = std::function<void(bool playedToEnd)>;
 // Cuts off what plays, then starts `music` once; false when the mixer refuses it, and
 // `ended` is then never called.
 bool playMusic(const MixerLibrary& mixer, Mix_Music* music, PlayEnded ended);
+// The same for a rendered song, which the stream renders until it is cut off; it ends, as
+// far as `ended` is told, with its last note.
+void playRendered(const MixerLibrary& mixer, RenderedSong& song, PlayEnded ended);
 
 // Cuts off the play in progress, if any.
 void haltMusic(const MixerLibrary& mixer);
 
-// Cuts off the play in progress only when it is a play of `music`: a song that was loaded
-// but never played leaves the one that plays alone.
-void haltMusicOf(const MixerLibrary& mixer, Mix_Music* music);
+// Cuts off the play in progress only when it is a play of `song` (a Mix_Music or a
+// RenderedSong): a song that was loaded but never played leaves the one that plays alone.
+// Once cut off, a rendered song is no longer rendered and may go.
+void haltMusicOf(const MixerLibrary& mixer, const void* song);
 
 // The mixer's finished hook.
 void musicFinished();

@@ -9,6 +9,7 @@
 #include "game/engine/settings_record.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/set_writer.h"
+#include "tests/support/song_writer.h"
 
 namespace {
 
@@ -128,6 +129,17 @@ std::vector<Seed> gameFileSeeds() {
     };
 }
 
+std::vector<Seed> songSeeds() {
+    const Bytes song = fixture::midiFile({{0, 0xB0, 0, 8, 0, 0xC0, 5, 0, 0x90, 60, 64, 96, 0x80, 60, 0},
+                                          {0, 0xFF, 0x03, 4, 'b', 'a', 's', 's', 48, 0xC1, 32, 0, 0x91, 36, 80},
+                                          {0, 0xF0, 3, 0x7E, 0x7F, 0xF7, 0, 0x99, 36, 100, 24, 38, 100}});
+    return {
+        {"midi_presets", "three_tracks", song},
+        {"midi_presets", "riff_wrapped", fixture::riffMidi(song)},
+        {"sound_font_cut", "three_presets", fixture::soundFont(fixture::threePresetFont())},
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +147,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    for (const auto& seeds : {cardSetSeeds(), pictureSeeds(), gameFileSeeds()}) {
+    for (const auto& seeds : {cardSetSeeds(), pictureSeeds(), gameFileSeeds(), songSeeds()}) {
         for (const Seed& seed : seeds) {
             const fs::path folder = fs::path(argv[1]) / seed.target;
             fs::create_directories(folder);
