@@ -1,7 +1,10 @@
-// Building the game's card sheet from a file, beside a plain memcpy of the sheet's
-// bytes as the reference: a PC set should stay within 5 times of it, an Amiga
-// hold-and-modify set within 15 times.
+// Building the game's card sheet from a file, beside a plain memcpy of the sheet's bytes as
+// the reference: a PC set should stay within 2 times of it, an Amiga hold-and-modify set
+// within 5 times. Both write into memory the program already has: the game decodes a set it
+// opens into the sheet it keeps, and the memcpy copies into a kept buffer. The first load at
+// start-up writes fresh pages instead, on a thread of its own; its figure is given apart.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -42,9 +45,11 @@ void BM_MemcpyOfSheet(benchmark::State& state) {
 }
 
 void loadSheet(benchmark::State& state, const std::string& path) {
+    cardset::CardSheet kept = *cardset::LoadCardSheet(path).sheet;
     for (auto _ : state) {
-        auto result = cardset::LoadCardSheet(path);
-        benchmark::DoNotOptimize(result.sheet->pixels.data());
+        auto result = cardset::LoadCardSheet(path, std::move(kept));
+        kept = std::move(*result.sheet);
+        benchmark::DoNotOptimize(kept.pixels.data());
     }
 }
 
@@ -63,11 +68,23 @@ void BM_LoadCardSheetAmigaHam8(benchmark::State& state) {
     loadSheet(state, path);
 }
 
+// Last of all: it makes every large block a fresh mapping for the rest of the run, where the
+// allocator would otherwise hand back the warm pages of the last sheet.
+void BM_FirstLoadCardSheetPcDirect(benchmark::State& state) {
+    static const std::string path = writeSet("direct.vxc", fixture::pcDirectSet(fixture::testPictures(57)));
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    for (auto _ : state) {
+        auto result = cardset::LoadCardSheet(path);
+        benchmark::DoNotOptimize(result.sheet->pixels.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_MemcpyOfSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCardSheetPcPaletted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCardSheetPcDirect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCardSheetAmigaHam8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstLoadCardSheetPcDirect)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,9 +4,10 @@
 # it and the floor's source are kept outside this repository, so VADI_PEERS says where
 # peers.sh lies (../shared/bench/peers.sh unless set) and the floor is built from
 # empty_qt.cpp beside it.
-# vadi95 runs three times, each from a copy of data/ that differs only in its settings and
-# playlist: music on with a MIDI song first, music on with an MP3 first, and music off. All
-# use SDL's dummy sound driver, so a machine without a sound card measures the same work.
+# vadi95 runs four times, each from a copy of data/ that differs only in its settings and
+# playlist: music on with each MIDI song of the bundle first, music on with an MP3 first, and
+# music off. All use SDL's dummy sound driver, so a machine without a sound card measures the
+# same work.
 # After the table it prints each vadi95 figure as a share of AisleRiot's and the floor's.
 # Run ./run.sh once first so that data/ holds the game and its files.
 # Usage: bench/game_startup.sh [peers.sh options ...]
@@ -17,7 +18,7 @@ peers=${VADI_PEERS:-../shared/bench/peers.sh}
 floor_source="$(dirname "$peers")/empty_qt.cpp"
 [ -f "$floor_source" ] || { echo "empty_qt.cpp not found beside $peers" >&2; exit 2; }
 [ -x data/vadi95 ] || { echo "data/vadi95 is missing: run ./run.sh once" >&2; exit 2; }
-for song in Waltz.mid Evening.mp3; do
+for song in Waltz.mid Rondo.mid Evening.mp3; do
   [ -f "data/$song" ] || { echo "data/$song is missing: run ./run.sh once" >&2; exit 2; }
 done
 
@@ -37,12 +38,14 @@ make_folder() {
   find "$folder" -maxdepth 1 -iname playlist.ini -delete
   printf '%s\r\n' "$folder/$3" "$folder/Rondo.mid" >"$folder/Playlist.ini"
 }
-make_folder midi 1 Waltz.mid
+make_folder waltz 1 Waltz.mid
+make_folder rondo 1 Rondo.mid
 make_folder mp3 1 Evening.mp3
 make_folder off 0 Waltz.mid
 
 bash "$peers" -a "floor=$work/floor" \
-  -a "vadi95-midi@$work/midi=env SDL_AUDIODRIVER=dummy ./vadi95" \
+  -a "vadi95-waltz@$work/waltz=env SDL_AUDIODRIVER=dummy ./vadi95" \
+  -a "vadi95-rondo@$work/rondo=env SDL_AUDIODRIVER=dummy ./vadi95" \
   -a "vadi95-mp3@$work/mp3=env SDL_AUDIODRIVER=dummy ./vadi95" \
   -a "vadi95-off@$work/off=env SDL_AUDIODRIVER=dummy ./vadi95" "$@" | tee "$work/table" ||
   echo "peers.sh reported failed runs (a peer that is not installed fails every run)"
