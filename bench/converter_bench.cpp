@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "tests/support/bmp_writer.h"
 #include "converter/core/convert_series.h"
 #include "platform/input_file.h"
+#include "tests/support/bmp_writer.h"
 
 namespace {
 

@@ -1,17 +1,11 @@
 #include "platform/audio/mixer_library.h"
 
-#include <dlfcn.h>
+#include "platform/audio/library_symbols.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
-
-template <typename Function>
-bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 bool load(MixerLibrary& mixer) {
     void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
