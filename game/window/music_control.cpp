@@ -73,7 +73,7 @@ void MusicControl::startSoon() {
 // told before the first song's outcome.
 void MusicControl::requestLoad(std::function<std::function<void()>()> load) {
     loader_.request([this, load = std::move(load)]() -> platform::SongLoader::Loaded {
-        const bool mp3Decodes = platform::Mp3Player::DecoderLoads();
+        const bool mp3Decodes = platform::Mp3Player::Init();
         auto loaded = load();
         return [this, mp3Decodes, loaded = std::move(loaded)] {
             reportMp3Library(mp3Decodes);

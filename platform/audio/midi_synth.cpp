@@ -48,7 +48,8 @@ bool MidiSynth::loadSoundFont(std::vector<std::uint8_t> font) {
         written = wrote > 0;
         if (written) done += static_cast<std::size_t>(wrote);
     }
-    font = {};
+    // Gone before FluidSynth reads its own copy of the samples.
+    std::vector<std::uint8_t>().swap(font);
     fluid_.settings_setint(settings_, "synth.dynamic-sample-loading", 0);
     const std::string path = "/proc/self/fd/" + std::to_string(descriptor);
     const bool loaded = written && fluid_.synth_sfload(synth_, path.c_str(), 1) != kFluidFailed;

@@ -13,16 +13,12 @@ Mp3Player::~Mp3Player() {
 }
 
 bool Mp3Player::Init() {
-    return DecoderLoads();
-}
-
-bool Mp3Player::DecoderLoads() {
     const MixerLibrary* mixer = mixerLibrary();
     return mixer && (mixer->Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
 }
 
 std::shared_ptr<LoadedSong> Mp3Player::Load(const std::string& path) {
-    auto device = DecoderLoads() ? AudioDevice::open() : nullptr;
+    auto device = Init() ? AudioDevice::open() : nullptr;
     if (!device) return nullptr;
     auto file = InputFile::open(path);
     if (!file) return nullptr;

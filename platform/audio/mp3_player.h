@@ -17,10 +17,8 @@ public:
     Mp3Player(const Mp3Player&) = delete;
     Mp3Player& operator=(const Mp3Player&) = delete;
 
-    // Loads the mixer and checks that it decodes MP3; false when it cannot.
-    bool Init();
-    // The same check, for any thread.
-    static bool DecoderLoads();
+    // Loads the mixer and checks that it decodes MP3, on any thread; false when it cannot.
+    static bool Init();
     // Loads the file at `path` on any thread, touching no player; null when it cannot be
     // decoded or the device not used.
     static std::shared_ptr<LoadedSong> Load(const std::string& path);
