@@ -7,11 +7,14 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/read_fault.h"
+
 namespace platform {
 
 // Opening a named pipe or a device can wait for a writer or a medium forever, so nothing
 // waits until the descriptor is known to be a regular file.
 std::optional<InputFile> InputFile::open(const std::string& path) {
+    if (detail::readStepFails(ReadStep::Open)) return std::nullopt;
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
@@ -41,6 +44,7 @@ InputFile::~InputFile() {
 }
 
 std::size_t InputFile::readAt(std::uint64_t offset, std::size_t count, std::uint8_t* destination) const {
+    if (detail::readStepFails(ReadStep::Read)) return 0;
     std::size_t done = 0;
     while (done < count) {
         const ssize_t got = ::pread(descriptor_, destination + done, count - done, static_cast<off_t>(offset + done));

@@ -1,5 +1,6 @@
 #include "game/files/game_log.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -34,24 +35,43 @@ bool digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "YYYY-MM-DD HH:MM:SS" with digits where digits go.
+// Ours is "YYYY-MM-DD HH:MM:SS"; a spreadsheet that saved the log may have written the date
+// its own way, and the game only shows it.
 bool dateAndTime(std::string_view text) {
-    constexpr std::string_view shape = "0000-00-00 00:00:00";
-    if (text.size() != shape.size()) return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == '0' ? !digits(text.substr(i, 1)) : text[i] != shape[i]) return false;
-    }
-    return true;
+    constexpr std::size_t kLongest = 32;
+    constexpr std::size_t kFewestDigits = 6;
+    const auto digitCount = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    }));
+    return text.size() <= kLongest && digitCount >= kFewestDigits &&
+           text.find_first_not_of("0123456789-/.: T") == std::string_view::npos;
 }
 
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A field as a spreadsheet may write it: within spaces, within quotes.
+std::string_view fieldText(std::string_view raw) {
+    std::string_view text = trimmed(raw);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = trimmed(text.substr(1, text.size() - 2));
+    return text;
+}
+
+// The first ten fields, each a view into the line; fields after them are not the game's.
+std::optional<std::array<std::string_view, kFields>> fields(std::string_view line) {
+    std::array<std::string_view, kFields> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < kFields; ++i) {
+        if (start > line.size()) return std::nullopt;
         const std::size_t comma = line.find(',', start);
-        parts.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos || parts.size() > kFields) return parts;
-        start = comma + 1;
+        const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+        parts[i] = fieldText(line.substr(start, end - start));
+        start = end + 1;
     }
+    return parts;
 }
 
 std::string helpText(const LoggedGame& game) {
@@ -92,27 +112,28 @@ std::string LogLine(const LoggedGame& game) {
            kWinnable[static_cast<std::size_t>(game.winnable)];
 }
 
-std::optional<LoggedGame> GameOfLine(const std::string& line) {
+std::optional<LoggedGame> GameOfLine(std::string_view line) {
     const auto parts = fields(line);
-    if (parts.size() != kFields) return std::nullopt;
+    if (!parts) return std::nullopt;
+    const auto& field = *parts;
     LoggedGame game;
-    const auto deal = digits(parts[0]) ? number<std::uint32_t>(parts[0]) : std::nullopt;
-    const auto variant = named<LoggedVariant>(parts[2], kVariants);
-    const auto level = named<LoggedLevel>(parts[3], kLevels);
-    const auto scoring = named<LoggedScoring>(parts[4], kScorings);
-    const auto seconds = digits(parts[6]) ? number<int>(parts[6]) : std::nullopt;
-    const auto score = number<int>(parts[7]);
-    const auto winnable = named<Winnable>(parts[9], kWinnable);
-    const bool won = parts[5] == "won";
-    if (!deal || !dateAndTime(parts[1]) || !variant || !level || !scoring || (!won && parts[5] != "lost") || !seconds ||
-        !score || !winnable || !readHelp(parts[8], game)) {
+    const auto deal = digits(field[0]) ? number<std::uint32_t>(field[0]) : std::nullopt;
+    const auto variant = named<LoggedVariant>(field[2], kVariants);
+    const auto level = named<LoggedLevel>(field[3], kLevels);
+    const auto scoring = named<LoggedScoring>(field[4], kScorings);
+    const auto seconds = digits(field[6]) ? number<int>(field[6]) : std::nullopt;
+    const auto score = number<int>(field[7]);
+    const auto winnable = named<Winnable>(field[9], kWinnable);
+    const bool won = field[5] == "won";
+    if (!deal || !dateAndTime(field[1]) || !variant || !level || !scoring || (!won && field[5] != "lost") ||
+        !seconds || !score || !winnable || !readHelp(field[8], game)) {
         return std::nullopt;
     }
     // Quatro has no level and no score mode; Klondike always has both.
     const bool quatro = *variant == LoggedVariant::Quatro;
     if (quatro != (*level == LoggedLevel::None) || quatro != (*scoring == LoggedScoring::None)) return std::nullopt;
     game.deal = *deal;
-    game.finished = std::string(parts[1]);
+    game.finished = std::string(field[1]);
     game.variant = *variant;
     game.level = *level;
     game.scoring = *scoring;
@@ -121,6 +142,20 @@ std::optional<LoggedGame> GameOfLine(const std::string& line) {
     game.score = *score;
     game.winnable = *winnable;
     return game;
+}
+
+std::optional<std::string> WithVerdict(std::string_view line, Winnable winnable) {
+    if (!GameOfLine(line)) return std::nullopt;
+    const std::string_view verdict = (*fields(line))[kFields - 1];
+    const auto at = static_cast<std::size_t>(verdict.data() - line.data());
+    std::string changed(line);
+    changed.replace(at, verdict.size(), kWinnable[static_cast<std::size_t>(winnable)]);
+    return changed;
+}
+
+bool SameGame(const LoggedGame& a, const LoggedGame& b) {
+    return a.deal == b.deal && a.finished == b.finished && a.variant == b.variant && a.level == b.level &&
+           a.scoring == b.scoring && a.won == b.won && a.seconds == b.seconds;
 }
 
 std::vector<LoggedGame> GamesOfLines(const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -36,8 +37,13 @@ inline constexpr const char* kGameLogHeader =
     "deal,finished,variant,level,score mode,result,seconds,score,help,winnable";
 
 std::string LogLine(const LoggedGame& game);
-// Nothing for a line that is not one game's, the header included.
-std::optional<LoggedGame> GameOfLine(const std::string& line);
+// Nothing for a line that is not one game's, the header included. A line a spreadsheet saved
+// reads too: fields within quotes or spaces, its own way of writing the date, more fields.
+std::optional<LoggedGame> GameOfLine(std::string_view line);
+// The line with its verdict changed and every other byte as it was; nothing when it is no game's.
+std::optional<std::string> WithVerdict(std::string_view line, Winnable winnable);
+// One finished game, whatever its verdict: the lines of a log tell games apart by these.
+bool SameGame(const LoggedGame& a, const LoggedGame& b);
 
 // The games of the lines, in order; lines that are not a game's are left out.
 std::vector<LoggedGame> GamesOfLines(const std::vector<std::string>& lines);

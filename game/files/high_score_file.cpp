@@ -34,16 +34,20 @@ HighScoreTable LoadHighScores(const StartupFolder& folder) {
 bool SaveHighScores(HighScoreTable& table, const std::optional<NameConfirmation>& confirmation,
                     const StartupFolder& folder) {
     if (!folder.savesAllowed()) return false;
-    const platform::FolderLock lock(folder.path());
-    HighScoreTable merged = tableOnDisk(folder, table);
-    if (confirmation) merged.take(*confirmation);
     const std::string path = folder.existingDataFile(kHighScoreFileName);
-    if (!platform::saveFileAtomically(path, crLfLines(merged.lines()))) {
-        platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
-        return false;
+    // The lock is let go before the player is told: the message's event loop goes on
+    // running, and other games of the folder with it, and each may want the lock.
+    {
+        const platform::FolderLock lock(folder.path());
+        HighScoreTable merged = tableOnDisk(folder, table);
+        if (confirmation) merged.take(*confirmation);
+        if (platform::saveFileAtomically(path, crLfLines(merged.lines()))) {
+            table = std::move(merged);
+            return true;
+        }
     }
-    table = std::move(merged);
-    return true;
+    platform::showMessage(messages::cannotCreateFile(path), messages::kSystemErrorCaption);
+    return false;
 }
 
 }  // namespace game

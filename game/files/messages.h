@@ -16,7 +16,15 @@ inline constexpr const char* kSettingsWriteError = "Error writing VADIVEXA.INI f
 // An installed game whose player's folder cannot be made or filled.
 inline std::string playerFolderUnusable(const std::string& folder) {
     const std::string cause = folder.empty() ? "No folder of your own was found" : "Cannot use the folder " + folder;
-    return cause + " !! The game plays from its installed data and saves nothing: no settings, high scores or playlist.";
+    return cause +
+           " !! The game plays from its installed data and saves nothing: no settings, high scores, playlist or "
+           "statistics.";
+}
+
+// Said once a run: the games are kept and saved later, so nothing more needs saying.
+inline std::string statisticsNotSaved(const std::string& path) {
+    return "Cannot save the statistics in " + path +
+           " !! The games played are kept and saved as soon as the file can be written.";
 }
 
 // High scores and playlist.

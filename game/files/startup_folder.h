@@ -27,6 +27,8 @@ public:
 
     // False, after telling the player why, when the game may not write here.
     bool savesAllowed() const;
+    // The same without a word, for saves the player did not ask for.
+    bool refusesSaves() const { return whyNoSaves_.has_value(); }
 
 private:
     std::string folder_;

@@ -6,6 +6,8 @@
 
 #include "game/engine/options.h"
 #include "game/files/game_log_file.h"
+#include "game/files/messages.h"
+#include "platform/message.h"
 #include "game/solver/numbered_deal.h"
 #include "game/window/search_thread.h"
 
@@ -54,11 +56,6 @@ engine::ScoreMode engineScore(LoggedScoring scoring) {
                                              : engine::ScoreMode::Normal;
 }
 
-bool sameGame(const LoggedGame& a, const LoggedGame& b) {
-    return a.deal == b.deal && a.finished == b.finished && a.variant == b.variant && a.level == b.level &&
-           a.scoring == b.scoring && a.won == b.won && a.seconds == b.seconds;
-}
-
 }  // namespace
 
 PositionQuestion DealQuestion(const LoggedGame& game) {
@@ -70,9 +67,10 @@ GameTally::GameTally(const engine::Table& table, const engine::SettingsRecord& s
                      Calendar calendar, Clock clock, std::chrono::milliseconds pause)
     : table_(table),
       settings_(settings),
-      folder_(std::move(folder)),
+      folder_(folder),
       calendar_(std::move(calendar)),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      log_(std::move(folder)) {
     pause_.setSingleShot(true);
     pause_.setInterval(pause);
     connect(&pause_, &QTimer::timeout, this, [this] { judgeNext(); });
@@ -83,23 +81,20 @@ GameTally::GameTally(const engine::Table& table, const engine::SettingsRecord& s
             if (game.winnable == Winnable::Pending) queueToJudge(game);
         }
         playerActive();
+        // Games an earlier run could not save.
+        tellIfNotSaved(log_.saveWaiting());
     });
 }
 
 void GameTally::queueToJudge(const LoggedGame& game) {
     for (const LoggedGame& queued : toJudge_) {
-        if (sameGame(queued, game)) return;
+        if (SameGame(queued, game)) return;
     }
     toJudge_.push_back(game);
 }
 
 void GameTally::playerActive() {
     pause_.start();
-}
-
-const std::vector<LoggedGame>& GameTally::games() {
-    if (!games_) games_ = LoadGameLog(folder_);
-    return *games_;
 }
 
 GameTally::~GameTally() = default;
@@ -143,23 +138,31 @@ void GameTally::ended(bool won) {
 }
 
 void GameTally::logGame(const LoggedGame& game) {
-    if (auto saved = ChangeGameLog(folder_, [&game](std::vector<LoggedGame>& games) { games.push_back(game); })) {
-        games_ = std::move(*saved);
-    } else {
-        games();
-        games_->push_back(game);
-    }
-    emit gamesChanged();
+    games();
+    const bool wasRead = log_.fileRead();
+    const bool saved = log_.add(game);
     if (game.winnable == Winnable::Pending) queueToJudge(game);
     playerActive();
+    if (!wasRead && log_.fileRead()) {
+        emit gamesChanged();
+    } else {
+        emit gameAdded();
+    }
+    tellIfNotSaved(saved);
 }
 
 bool GameTally::reset() {
-    auto saved = ChangeGameLog(folder_, [](std::vector<LoggedGame>& games) { games.clear(); });
-    if (!saved) return false;
-    games_ = std::vector<LoggedGame>();
+    if (!log_.reset()) return false;
     emit gamesChanged();
     return true;
+}
+
+void GameTally::tellIfNotSaved(bool saved) {
+    // A game that may not write here said so at its start.
+    if (saved || toldNotSaved_ || folder_.refusesSaves()) return;
+    toldNotSaved_ = true;
+    platform::showMessage(messages::statisticsNotSaved(folder_.existingDataFile(kGameLogFileName)),
+                          messages::kSystemErrorCaption);
 }
 
 void GameTally::judgeNext() {
@@ -186,13 +189,18 @@ void GameTally::judgeNext() {
 
 void GameTally::judged(const LoggedGame& game, Winnable winnable) {
     if (winnable == Winnable::Pending) return;
-    const auto saved = ChangeGameLog(folder_, [&](std::vector<LoggedGame>& games) {
-        for (LoggedGame& logged : games) {
-            if (sameGame(logged, game) && logged.winnable == Winnable::Pending) logged.winnable = winnable;
-        }
-    });
-    if (saved) games_ = *saved;
-    emit gamesChanged();
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < games().size(); ++i) {
+        if (games()[i].winnable == Winnable::Pending && SameGame(games()[i], game)) changed.push_back(i);
+    }
+    const bool wasRead = log_.fileRead();
+    const bool saved = log_.judge(game, winnable);
+    if (!wasRead && log_.fileRead()) {
+        emit gamesChanged();
+    } else {
+        for (const std::size_t index : changed) emit gameJudged(index);
+    }
+    tellIfNotSaved(saved);
 }
 
 }  // namespace game

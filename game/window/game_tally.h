@@ -1,7 +1,8 @@
 #pragma once
 // The games as the statistics count them. A game counts from its first move and ends won,
 // or lost by a new deal, Restart, another variant or quitting. Each finished game goes to
-// the log in the player's folder at once. Once the player has paused for a few seconds, the
+// the log in the player's folder at once; when it cannot, the player hears so once a run,
+// and the game is saved with a later save. Once the player has paused for a few seconds, the
 // solver decides its deal on a thread of its own at the lowest priority, and the log learns
 // whether the deal was winnable: a search's memory and time are never taken during play.
 #include <QObject>
@@ -15,6 +16,7 @@
 
 #include "game/engine/table.h"
 #include "game/files/game_log.h"
+#include "game/files/statistics_log.h"
 #include "game/files/startup_folder.h"
 #include "game/window/position_question.h"
 
@@ -42,12 +44,17 @@ public:
     void ended(bool won);
 
     // The log as last read or written; read at the first question.
-    const std::vector<LoggedGame>& games();
+    const std::vector<LoggedGame>& games() { return log_.games(); }
     // Empties the log; false when it could not be saved.
     bool reset();
 
 signals:
+    // Any game of games() may have changed, or the list is another (read anew, reset).
     void gamesChanged();
+    // One game was added at the end of games().
+    void gameAdded();
+    // The verdict of games()[index] changed; nothing else did.
+    void gameJudged(std::size_t index);
 
 private:
     void logGame(const LoggedGame& game);
@@ -56,13 +63,17 @@ private:
     // Any gesture or deal: the searches wait for the next pause.
     void playerActive();
     void judged(const LoggedGame& game, Winnable winnable);
+    // Said once a run, after the state and the signals are settled: the message's event loop
+    // may run any of this again.
+    void tellIfNotSaved(bool saved);
 
     const engine::Table& table_;
     const engine::SettingsRecord& settings_;
     const StartupFolder folder_;
     const Calendar calendar_;
     const Clock clock_;
-    std::optional<std::vector<LoggedGame>> games_;
+    StatisticsLog log_;
+    bool toldNotSaved_ = false;
     std::optional<LoggedGame> current_;
     std::optional<std::chrono::steady_clock::time_point> started_;
     // Finished Klondike games whose deal is still to be decided, the first one being decided.

@@ -6,13 +6,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/files/game_log.h"
 #include "game/files/game_statistics.h"
 #include "game/files/text_lines.h"
+#include "game/window/game_log_model.h"
 #include "game/window/game_tally.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -49,13 +54,25 @@ QString streak(int games) {
     return games > 0 ? QString("%1 won").arg(games) : QString("%1 lost").arg(-games);
 }
 
-QTableWidget* table(const QStringList& columns, QWidget* parent) {
-    auto* widget = new QTableWidget(0, static_cast<int>(columns.size()), parent);
-    widget->setHorizontalHeaderLabels(columns);
-    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
-    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return widget;
+// The widest value each column of the log usually holds, in the order of its header.
+const char* const kWidestLogValues[] = {
+    "4294967295", "2026-12-31 23:59:59", "Klondike", "Medium", "Normal", "lost", "99999",
+    "-99999",     "undo hint verdict",   "unknown"};
+
+void readOnlyRows(QTableView* view) {
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// Once, from the captions and the widest usual values: measuring the cells would cost a
+// look at every game, again with every game added.
+void sizeLogColumns(QTableView* view) {
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int column = 0; column < static_cast<int>(std::size(kWidestLogValues)); ++column) {
+        const int value = view->fontMetrics().horizontalAdvance(kWidestLogValues[column]) + margin +
+                          view->fontMetrics().averageCharWidth();
+        view->setColumnWidth(column, std::max(value, view->horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void put(QTableWidget* widget, int row, int column, const QString& text) {
@@ -69,14 +86,16 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
     setWindowTitle("Statistics");
     auto* layout = new QVBoxLayout(this);
     auto* kindsCaption = new QLabel("&Games by level and score mode", this);
-    summary_ = table(kSummaryColumns, this);
+    summary_ = new QTableWidget(0, static_cast<int>(kSummaryColumns.size()), this);
+    summary_->setHorizontalHeaderLabels(kSummaryColumns);
+    readOnlyRows(summary_);
     summary_->setObjectName("Summary");
     kindsCaption->setBuddy(summary_);
     auto* logCaption = new QLabel("&Log, newest first", this);
-    QStringList logColumns;
-    for (const QString& column : QString(kGameLogHeader).split(','))
-        logColumns << column.left(1).toUpper() + column.mid(1);
-    log_ = table(logColumns, this);
+    log_ = new QTableView(this);
+    log_->setModel(new GameLogModel(tally_, log_));
+    readOnlyRows(log_);
+    sizeLogColumns(log_);
     log_->setObjectName("Log");
     logCaption->setBuddy(log_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -92,9 +111,13 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportLog);
     connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::resetLog);
-    connect(&tally_, &GameTally::gamesChanged, this, [this] {
-        if (isVisible()) fill();
-    });
+    // The log's model follows the tally itself; the summary adds up every game anew.
+    const auto refreshSummary = [this] {
+        if (isVisible()) fillSummary();
+    };
+    connect(&tally_, &GameTally::gamesChanged, this, refreshSummary);
+    connect(&tally_, &GameTally::gameAdded, this, refreshSummary);
+    connect(&tally_, &GameTally::gameJudged, this, refreshSummary);
     chooseExportFile = [this] {
         return QFileDialog::getSaveFileName(this, "Export the log", "vadi-games.csv", "CSV files (*.csv)");
     };
@@ -106,13 +129,13 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
 }
 
 void StatisticsWindow::showStatistics() {
-    fill();
+    fillSummary();
     show();
     raise();
     activateWindow();
 }
 
-void StatisticsWindow::fill() {
+void StatisticsWindow::fillSummary() {
     const std::vector<LoggedGame>& games = tally_.games();
     // Only the kinds of game played: the others would be rows of noughts.
     std::vector<std::pair<GameKind, GameStatistics>> played;
@@ -120,6 +143,9 @@ void StatisticsWindow::fill() {
         GameStatistics statistics = StatisticsOf(games, kind);
         if (statistics.played > 0) played.emplace_back(kind, statistics);
     }
+    // Filled without painting, then measured once: a column sized to its contents as each
+    // cell is set would be measured again for every cell.
+    summary_->setUpdatesEnabled(false);
     summary_->setRowCount(static_cast<int>(played.size()));
     QStringList rows;
     for (int row = 0; row < static_cast<int>(played.size()); ++row) {
@@ -146,11 +172,8 @@ void StatisticsWindow::fill() {
             put(summary_, row, column, cells[column]);
     }
     summary_->setVerticalHeaderLabels(rows);
-    log_->setRowCount(static_cast<int>(games.size()));
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        const QStringList fields = QString::fromStdString(LogLine(games[games.size() - 1 - i])).split(',');
-        for (int column = 0; column < fields.size(); ++column) put(log_, static_cast<int>(i), column, fields[column]);
-    }
+    summary_->resizeColumnsToContents();
+    summary_->setUpdatesEnabled(true);
 }
 
 void StatisticsWindow::exportLog() {
@@ -165,7 +188,6 @@ void StatisticsWindow::exportLog() {
 void StatisticsWindow::resetLog() {
     if (!confirmReset()) return;
     if (!tally_.reset()) platform::showMessage("The log could not be reset.", "Statistics");
-    fill();
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // Game > Statistics…: per level and score mode, and for Quatro, what the log of finished
 // games adds up to, then the log itself, newest first. The log can be exported as CSV, and
-// reset after a question. Escape closes the window.
+// reset after a question. Escape closes the window. It may stay open while the player plays:
+// a game ended or decided changes one row of the log and the few rows of the summary.
 #include <QDialog>
 #include <functional>
 #include <string>
 
+class QTableView;
 class QTableWidget;
 
 namespace game {
@@ -27,14 +29,14 @@ public:
     void resetLog();
 
     QTableWidget* summary() const { return summary_; }
-    QTableWidget* log() const { return log_; }
+    QTableView* log() const { return log_; }
 
 private:
-    void fill();
+    void fillSummary();
 
     GameTally& tally_;
     QTableWidget* summary_ = nullptr;
-    QTableWidget* log_ = nullptr;
+    QTableView* log_ = nullptr;
 };
 
 }  // namespace game

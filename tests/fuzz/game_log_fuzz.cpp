@@ -1,25 +1,33 @@
-// "Statistics.csv" of any content: read, a game added, and the statistics of every kind.
-// Nothing breaks, every game read writes back as the same line, and the file as saved reads
-// back as the games it was saved from.
+// "Statistics.csv" of any content: read, a game added and judged, and the statistics of every
+// kind. Nothing breaks, every game read writes back as the same line, and the file keeps
+// every byte it held: the added line comes after them, and its verdict changes only its word.
 #include "fuzz_checks.h"
 #include "fuzz_folder.h"
 #include "game/files/game_log_file.h"
 #include "game/files/game_statistics.h"
+#include "platform/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::writeInput(game::kGameLogFileName, data, size);
-    const game::StartupFolder folder(fuzz::fuzzFolder());
-    const std::vector<game::LoggedGame> read = game::LoadGameLog(folder);
-    for (const game::LoggedGame& logged : read) fuzz::require(game::GameOfLine(game::LogLine(logged)) == logged);
+    const std::string path = game::StartupFolder(fuzz::fuzzFolder()).DataFilePath(game::kGameLogFileName);
+    const auto read = game::ReadGameLog(path);
+    fuzz::require(read.has_value());
+    for (const game::LoggedGame& logged : *read) fuzz::require(game::GameOfLine(game::LogLine(logged)) == logged);
     for (const game::GameKind& kind : game::AllKinds()) {
-        const game::GameStatistics statistics = game::StatisticsOf(read, kind);
+        const game::GameStatistics statistics = game::StatisticsOf(*read, kind);
         fuzz::require(statistics.won <= statistics.played && statistics.winnableWon <= statistics.winnablePlayed);
     }
     game::LoggedGame added;
     added.finished = "2026-12-16 00:00:00";
     added.level = game::LoggedLevel::Easy;
     added.scoring = game::LoggedScoring::Plain;
-    const auto saved = game::ChangeGameLog(folder, [&](auto& games) { games.push_back(added); });
-    fuzz::require(saved && saved->size() == read.size() + 1 && game::LoadGameLog(folder) == *saved);
+    fuzz::require(game::AppendToGameLog(path, {added}) && game::JudgeInGameLog(path, added, game::Winnable::No));
+
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const bool ended = size == 0 || input.back() == '\r' || input.back() == '\n';
+    const std::string start = size == 0 ? std::string(game::kGameLogHeader) + "\r\n" : ended ? "" : "\r\n";
+    added.winnable = game::Winnable::No;
+    const auto bytes = platform::readFileStart(path, size + 256);
+    fuzz::require(bytes && std::string(bytes->begin(), bytes->end()) == input + start + game::LogLine(added) + "\r\n");
     return 0;
 }

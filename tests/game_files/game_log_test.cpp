@@ -1,21 +1,11 @@
-// The log of finished games: its lines, the file that keeps them, and what they add up to.
+// The log of finished games: its lines, and what they add up to.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "game/files/game_log.h"
-#include "game/files/game_log_file.h"
 #include "game/files/game_statistics.h"
-#include "tests/support/processes_at_once.h"
-#include "tests/support/temp_folder.h"
 
-namespace fs = std::filesystem;
 using game::LoggedGame;
 using game::LoggedLevel;
 using game::LoggedScoring;
@@ -59,11 +49,11 @@ TEST(GameLog, LinesThatAreNotAGamesAreLeftOut) {
     const char* bad[] = {
         game::kGameLogHeader,
         "",
-        "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,,yes,extra",
         "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,",
         "4294967296,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,,yes",
         "-1,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,,yes",
-        "1000000000,2026-12-15 23:40,Klondike,Hard,Normal,won,312,655,,yes",
+        "1000000000,yesterday,Klondike,Hard,Normal,won,312,655,,yes",
+        "1000000000,,Klondike,Hard,Normal,won,312,655,,yes",
         "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,drawn,312,655,,yes",
         "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,-3,655,,yes",
         "1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,6x5,,yes",
@@ -79,6 +69,38 @@ TEST(GameLog, LinesThatAreNotAGamesAreLeftOut) {
     }
     lines.push_back(good);
     EXPECT_EQ(game::GamesOfLines(lines).size(), 2u);
+}
+
+// What a spreadsheet writes when the player saves the log in it reads as the same game.
+TEST(GameLog, LinesASpreadsheetSavedRead) {
+    const struct {
+        const char* line;
+        const char* finished;
+    } kLines[] = {
+        {R"("1000000000","2026-12-15 23:40:12","Klondike","Hard","Normal","won","312","655","undo","yes")",
+         "2026-12-15 23:40:12"},
+        {"1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,undo,yes ", "2026-12-15 23:40:12"},
+        {"1000000000,12/15/2026 23:40,Klondike,Hard,Normal,won,312,655,undo,yes", "12/15/2026 23:40"},
+        {"1000000000,2026-12-15T23:40:12,Klondike,Hard,Normal,won,312,655,undo,yes", "2026-12-15T23:40:12"},
+        {"1000000000,2026-12-15 23:40:12,Klondike,Hard,Normal,won,312,655,undo,yes,a note", "2026-12-15 23:40:12"},
+        {" 1000000000 , 2026-12-15 23:40:12 ,Klondike, Hard,Normal,won,312,655,undo,yes", "2026-12-15 23:40:12"},
+    };
+    LoggedGame expected = klondike(true, 312, 655);
+    expected.undo = true;
+    for (const auto& [line, finished] : kLines) {
+        expected.finished = finished;
+        EXPECT_EQ(game::GameOfLine(line), expected) << line;
+    }
+}
+
+// A verdict changes its word and nothing else of the line, however it was written.
+TEST(GameLog, AVerdictChangesOnlyItsWord) {
+    EXPECT_EQ(game::WithVerdict(R"("7","2026-12-15 23:40:12","Quatro","-","-","lost","9","0","","pending" ,x)",
+                                Winnable::No),
+              R"("7","2026-12-15 23:40:12","Quatro","-","-","lost","9","0","","no" ,x)");
+    EXPECT_EQ(game::WithVerdict("7,2026-12-15 23:40:12,Quatro,-,-,lost,9,0,,unknown", Winnable::Yes),
+              "7,2026-12-15 23:40:12,Quatro,-,-,lost,9,0,,yes");
+    EXPECT_FALSE(game::WithVerdict(game::kGameLogHeader, Winnable::Yes));
 }
 
 TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
@@ -123,63 +145,5 @@ TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
     EXPECT_FALSE(none.winnableWonShare());
 }
 
-class GameLogFileTest : public ::testing::Test {
-protected:
-    game::StartupFolder startFolder() const { return game::StartupFolder(folder_.str()); }
-    std::string fileText() const {
-        std::ifstream in(folder_.file(game::kGameLogFileName), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    fixture::TempFolder folder_;
-};
-
-TEST_F(GameLogFileTest, AGameAddedIsKeptWithTheHeaderAndReadBack) {
-    EXPECT_TRUE(game::LoadGameLog(startFolder()).empty());
-    const auto saved = game::ChangeGameLog(startFolder(), [](auto& games) { games.push_back(klondike(true, 1, 2)); });
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(fileText(), std::string(game::kGameLogHeader) + "\r\n" + game::LogLine(klondike(true, 1, 2)) + "\r\n");
-    EXPECT_EQ(game::LoadGameLog(startFolder()), *saved);
-}
-
-// Games that finish at the same moment in one folder each add their line to the others'.
-TEST_F(GameLogFileTest, GamesFinishingAtOnceLoseNoLine) {
-    constexpr int kGames = 8;
-    ASSERT_TRUE(fixture::allSucceedAtOnce(kGames, [this](int player) {
-        return game::ChangeGameLog(startFolder(),
-                                   [player](auto& log) { log.push_back(klondike(true, player, player)); })
-            .has_value();
-    }));
-    EXPECT_EQ(game::LoadGameLog(startFolder()).size(), std::size_t{kGames});
-}
-
-// A game killed at any moment of its saves leaves the old file or the new one, never a
-// part of either: every line read is a game, and the games are the first ones in order.
-TEST_F(GameLogFileTest, AGameKilledWhileSavingLeavesTheOldFileOrTheNew) {
-    int savedRounds = 0;
-    for (int round = 0; round < 20; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int player = 0;; ++player) {
-                game::ChangeGameLog(startFolder(),
-                                    [player](auto& log) { log.push_back(klondike(true, player, player)); });
-            }
-        }
-        ::usleep(static_cast<useconds_t>(5000 + round * 4000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const std::string text = fileText();
-        const auto games = game::LoadGameLog(startFolder());
-        // No file yet, or every line the header or a game: nothing torn.
-        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-        EXPECT_EQ(lines, text.empty() ? 0 : games.size() + 1) << "round " << round;
-        for (std::size_t i = 0; i < games.size(); ++i) EXPECT_EQ(games[i].seconds, static_cast<int>(i));
-        savedRounds += games.empty() ? 0 : 1;
-        fs::remove(folder_.file(game::kGameLogFileName));
-    }
-    EXPECT_GT(savedRounds, 10) << "the kills came before any save";
-}
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and in the tally that counts the games.
 #include <QAction>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "game/engine/engine.h"
+#include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
@@ -19,6 +21,7 @@
 #include "game/window/main_window.h"
 #include "game/window/statistics_window.h"
 #include "game/window/table_view.h"
+#include "platform/message.h"
 #include "tests/game_window/shown_game.h"
 #include "tests/support/current_folder.h"
 
@@ -41,6 +44,9 @@ class StatisticsTest : public QObject {
 
     QString file(const QString& name) const { return folder_->filePath(name); }
     game::StartupFolder startFolder() const { return game::StartupFolder(folder_->path().toStdString()); }
+    std::vector<LoggedGame> logged() const {
+        return game::ReadGameLog(file(game::kGameLogFileName).toStdString()).value_or(std::vector<LoggedGame>());
+    }
 
     std::unique_ptr<MainWindow> shownWindow() {
         auto window = std::make_unique<MainWindow>(shown::environment(), startFolder());
@@ -79,7 +85,8 @@ private slots:
         game::GameTally tally(
             table, settings, startFolder(), [] { return std::time_t{1797380000}; }, [&now] { return now; },
             std::chrono::milliseconds(50));
-        QSignalSpy changes(&tally, &game::GameTally::gamesChanged);
+        QSignalSpy added(&tally, &game::GameTally::gameAdded);
+        QSignalSpy judged(&tally, &game::GameTally::gameJudged);
 
         table.DealKlondike(shown::kKnownDeal);
         tally.dealt();
@@ -101,11 +108,11 @@ private slots:
         QVERIFY(!lost.won);
         QCOMPARE(lost.seconds, 65);
         QVERIFY(lost.hint && !lost.undo && !lost.verdict);
-        QCOMPARE(game::LoadGameLog(startFolder()).size(), std::size_t{1});
+        QCOMPARE(logged().size(), std::size_t{1});
         // The known deal is won by the keyboard test: the solver proves it.
         QTRY_VERIFY_WITH_TIMEOUT(tally.games()[0].winnable != Winnable::Pending, kJudgeWait);
         QCOMPARE(tally.games()[0].winnable, Winnable::Yes);
-        QCOMPARE(game::LoadGameLog(startFolder())[0].winnable, Winnable::Yes);
+        QCOMPARE(logged()[0].winnable, Winnable::Yes);
 
         settings.setVariantSetting(engine::GameVariant::Quatro);
         table.DealQuatro(shown::kKnownDeal);
@@ -117,7 +124,60 @@ private slots:
         QCOMPARE(quatro.variant, game::LoggedVariant::Quatro);
         QVERIFY(quatro.won);
         QCOMPARE(quatro.winnable, Winnable::Unknown);
-        QVERIFY(changes.count() >= 3);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(judged.count(), 1);
+    }
+
+    // The window stays open while the player plays: a game that ends shows at the top of the
+    // log, and its deal, once decided, changes that row alone.
+    void theOpenLogFollowsTheGames() {
+        std::ofstream(file(game::kGameLogFileName).toStdString(), std::ios::binary)
+            << game::kGameLogHeader << "\r\n"
+            << "7,2026-12-01 10:00:00,Klondike,Hard,Normal,lost,40,5,,no\r\n"
+            << "8,2026-12-01 11:00:00,Klondike,Hard,Normal,lost,50,5,,unknown\r\n";
+        engine::SettingsRecord settings;
+        settings.setVariantSetting(engine::GameVariant::Klondike);
+        settings.setLevelSetting(engine::Level::Hard);
+        settings.setScoreSetting(engine::ScoreMode::Normal);
+        engine::NoStatus status;
+        engine::Table table(settings, status);
+        game::GameTally tally(
+            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, std::chrono::steady_clock::now,
+            std::chrono::milliseconds(50));
+        game::StatisticsWindow statistics(tally);
+        statistics.showStatistics();
+        QAbstractItemModel& log = *statistics.log()->model();
+        QCOMPARE(log.rowCount(), 2);
+        QCOMPARE(log.index(0, 0).data().toString(), QString("8"));
+        QSignalSpy inserted(&log, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&log, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&log, &QAbstractItemModel::modelReset);
+
+        table.DealKlondike(shown::kKnownDeal);
+        tally.dealt();
+        turnStock(table);
+        tally.moved();
+        tally.ended(false);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted[0][1].toInt(), 0);
+        QCOMPARE(inserted[0][2].toInt(), 0);
+        QCOMPARE(log.rowCount(), 3);
+        QCOMPARE(log.index(0, 0).data().toString(), QString::number(shown::kKnownDeal));
+        QCOMPARE(log.index(0, 9).data().toString(), QString("pending"));
+        QCOMPARE(log.index(1, 0).data().toString(), QString("8"));
+        QCOMPARE(statistics.summary()->item(0, 0)->text(), QString("3"));
+
+        // The known deal is won by the keyboard test: the solver proves it.
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() > 0, kJudgeWait);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0][0].value<QModelIndex>().row(), 0);
+        QCOMPARE(changed[0][1].value<QModelIndex>().row(), 0);
+        QCOMPARE(log.index(0, 9).data().toString(), QString("yes"));
+        QCOMPARE(log.index(1, 9).data().toString(), QString("unknown"));
+        QCOMPARE(log.index(2, 9).data().toString(), QString("no"));
+        QCOMPARE(statistics.summary()->item(0, 11)->text(), QString("0 of 1 (0.0 %)"));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 0);
     }
 
     // The dialog's text becomes a number only when it is one the shuffle takes.
@@ -159,7 +219,38 @@ private slots:
         // Quitting ends the game on the table too, once it is played.
         turnStock(table);
         window->close();
-        QCOMPARE(game::LoadGameLog(startFolder()).size(), std::size_t{2});
+        QCOMPARE(logged().size(), std::size_t{2});
+    }
+
+    // A log that cannot be saved is said once a run, however often its saves fail after;
+    // a game that may not write at all said so at its start and says nothing more.
+    void aLogThatCannotBeSavedIsSaidOnce() {
+        for (const bool refusing : {false, true}) {
+            const platform::MessageRecorder recorder;
+            QVERIFY(QDir(folder_->path()).mkpath("Statistics.csv"));
+            const std::string path = folder_->path().toStdString();
+            engine::SettingsRecord settings;
+            settings.setVariantSetting(engine::GameVariant::Klondike);
+            engine::NoStatus status;
+            engine::Table table(settings, status);
+            game::GameTally tally(
+                table, settings, refusing ? game::StartupFolder(path, "no saves here") : game::StartupFolder(path),
+                [] { return std::time_t{1797380000}; }, std::chrono::steady_clock::now, std::chrono::milliseconds(50));
+            for (int game = 0; game < 2; ++game) {
+                table.DealKlondike(shown::kKnownDeal);
+                tally.dealt();
+                turnStock(table);
+                tally.moved();
+                tally.ended(false);
+            }
+            QCOMPARE(tally.games().size(), std::size_t{2});
+            QTRY_VERIFY_WITH_TIMEOUT(tally.games()[1].winnable != Winnable::Pending, kJudgeWait);
+            QTest::qWait(200);
+            QCOMPARE(recorder.messages().size(), refusing ? std::size_t{0} : std::size_t{1});
+            if (!refusing) QVERIFY(recorder.messages()[0].text.starts_with("Cannot save the statistics in "));
+            QVERIFY(QDir(file("Statistics.csv")).removeRecursively());
+            QFile::remove(file("Statistics-unsaved.csv"));
+        }
     }
 
     void winnableDealsOnlyDealsADealTheSolverProves() {
@@ -194,7 +285,7 @@ private slots:
         QCOMPARE(statistics.summary()->rowCount(), 1);
         QCOMPARE(statistics.summary()->item(0, 0)->text(), QString("2"));
         QCOMPARE(statistics.summary()->item(0, 3)->text(), QString("2 lost"));
-        QCOMPARE(statistics.log()->rowCount(), 2);
+        QCOMPARE(statistics.log()->model()->rowCount(), 2);
 
         const QString exported = file("exported.csv");
         statistics.chooseExportFile = [&exported] { return exported; };
@@ -210,8 +301,8 @@ private slots:
         statistics.confirmReset = [] { return true; };
         statistics.resetLog();
         QVERIFY(window->tally().games().empty());
-        QVERIFY(game::LoadGameLog(startFolder()).empty());
-        QCOMPARE(statistics.log()->rowCount(), 0);
+        QVERIFY(logged().empty());
+        QCOMPARE(statistics.log()->model()->rowCount(), 0);
 
         QTest::keyClick(&statistics, Qt::Key_Escape);
         QVERIFY(!statistics.isVisible());
