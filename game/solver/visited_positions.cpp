@@ -1,9 +1,26 @@
 #include "game/solver/visited_positions.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace solver {
+
+template <typename Slot>
+Slot* SystemPages<Slot>::allocate(std::size_t count) {
+    void* pages = mmap(nullptr, count * sizeof(Slot), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<Slot*>(pages);
+}
+
+template <typename Slot>
+void SystemPages<Slot>::deallocate(Slot* slots, std::size_t count) {
+    munmap(slots, count * sizeof(Slot));
+}
+
+template struct SystemPages<std::uint64_t>;
 
 namespace {
 constexpr std::size_t kFirstSlots = std::size_t{1} << 16;
@@ -35,7 +52,7 @@ bool VisitedPositions::place(std::uint64_t key) {
 }
 
 void VisitedPositions::grow() {
-    std::vector<std::uint64_t> old(slots_.size() * 2);
+    Slots old(slots_.size() * 2);
     old.swap(slots_);
     for (std::uint64_t key : old) {
         if (key != 0) place(key);

@@ -7,6 +7,21 @@
 
 namespace solver {
 
+// The table's memory straight from the system, and back to it the moment the table is freed.
+// From malloc it would stay with the process: a search thread's arena keeps its freed memory,
+// and each large block freed raises the size malloc maps directly, so the next search's tables
+// come from the arena and stay there, tens of megabytes after every search has ended.
+template <typename Slot>
+struct SystemPages {
+    using value_type = Slot;
+    SystemPages() = default;
+    template <typename Other>
+    explicit SystemPages(const SystemPages<Other>&) {}
+    Slot* allocate(std::size_t count);
+    void deallocate(Slot* slots, std::size_t count);
+    friend bool operator==(const SystemPages&, const SystemPages&) = default;
+};
+
 class VisitedPositions {
 public:
     explicit VisitedPositions(std::size_t memoryBytes);
@@ -19,7 +34,9 @@ private:
     void grow();
     bool place(std::uint64_t key);
 
-    std::vector<std::uint64_t> slots_;
+    using Slots = std::vector<std::uint64_t, SystemPages<std::uint64_t>>;
+
+    Slots slots_;
     std::size_t largest_ = 0;
     std::size_t count_ = 0;
 };

@@ -1,7 +1,7 @@
 // vadi-solve: whether a numbered Klondike deal can be won, and how; or, with --moves, a line
 // of moves from standard input played through the game's own rules.
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,13 +20,21 @@ constexpr int kUsageError = 2;
 struct Options {
     engine::Level level = engine::Level::Medium;
     engine::ScoreMode score = engine::ScoreMode::Normal;
-    std::optional<long long> deal;
+    // The shuffle is seeded with 32 bits: a larger number would repeat a smaller one's deal.
+    std::optional<std::uint32_t> deal;
     double limitSeconds = 30.0;
     bool replay = false;
 };
 
-int usage() {
-    std::cerr << "usage: vadi-solve --level A|B|C --score normal|vegas|none --deal N [--limit-ms T] [--moves]\n";
+// The options read, or what is wrong with them.
+struct CommandLine {
+    Options options;
+    std::string fault;
+};
+
+int usage(const std::string& fault) {
+    std::cerr << "vadi-solve: " << fault << '\n'
+              << "usage: vadi-solve --level A|B|C --score normal|vegas|none --deal N [--limit-ms T] [--moves]\n";
     return kUsageError;
 }
 
@@ -52,37 +60,48 @@ std::optional<engine::ScoreMode> scoreFrom(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Options> optionsFrom(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
+// What is wrong with the option `name` given `value`, or nothing.
+std::string readOption(std::string_view name, std::string_view value, Options& options) {
+    const std::string given = std::string(name) + " " + std::string(value);
+    if (name == "--level") {
+        const auto level = levelFrom(value);
+        if (!level) return given + " is not a level (A, B or C)";
+        options.level = *level;
+    } else if (name == "--score") {
+        const auto score = scoreFrom(value);
+        if (!score) return given + " is not a score mode (normal, vegas or none)";
+        options.score = *score;
+    } else if (name == "--deal") {
+        options.deal = numberFrom<std::uint32_t>(value);
+        if (!options.deal) return given + " is not a deal number (0-4294967295)";
+    } else if (name == "--limit-ms") {
+        const auto milliseconds = numberFrom<long long>(value);
+        if (!milliseconds || *milliseconds <= 0) return given + " is not a time in milliseconds (1 or more)";
+        options.limitSeconds = static_cast<double>(*milliseconds) / 1000.0;
+    }
+    return {};
+}
+
+bool takesValue(std::string_view name) {
+    return name == "--level" || name == "--score" || name == "--deal" || name == "--limit-ms";
+}
+
+CommandLine commandLineFrom(int argc, char** argv) {
+    CommandLine read;
+    for (int i = 1; i < argc && read.fault.empty(); ++i) {
         const std::string_view name = argv[i];
         if (name == "--moves") {
-            options.replay = true;
-            continue;
-        }
-        if (i + 1 >= argc) return std::nullopt;
-        const std::string_view value = argv[++i];
-        if (name == "--level") {
-            const auto level = levelFrom(value);
-            if (!level) return std::nullopt;
-            options.level = *level;
-        } else if (name == "--score") {
-            const auto score = scoreFrom(value);
-            if (!score) return std::nullopt;
-            options.score = *score;
-        } else if (name == "--deal") {
-            options.deal = numberFrom<long long>(value);
-            if (!options.deal) return std::nullopt;
-        } else if (name == "--limit-ms") {
-            const auto milliseconds = numberFrom<long long>(value);
-            if (!milliseconds || *milliseconds <= 0) return std::nullopt;
-            options.limitSeconds = static_cast<double>(*milliseconds) / 1000.0;
+            read.options.replay = true;
+        } else if (!takesValue(name)) {
+            read.fault = "unknown option " + std::string(name);
+        } else if (i + 1 == argc) {
+            read.fault = std::string(name) + " needs a value";
         } else {
-            return std::nullopt;
+            read.fault = readOption(name, argv[++i], read.options);
         }
     }
-    if (!options.deal) return std::nullopt;
-    return options;
+    if (read.fault.empty() && !read.options.deal) read.fault = "--deal N is missing";
+    return read;
 }
 
 int solve(solver::NumberedDeal& deal, const Options& options) {
@@ -99,10 +118,43 @@ int solve(solver::NumberedDeal& deal, const Options& options) {
     return 0;
 }
 
-// Stops at the first line that is no move or that the game refuses.
+// The longest move, "t1:10H>t2", is 9 characters; the rest is room for the spaces a line
+// written by hand may have around it. A longer line is refused before it is read whole.
+constexpr std::size_t kLongestLine = 64;
+// A won game takes each card to its foundation once (52 moves) and turns each face-down card
+// once (21); the rest are moves between piles and stock clicks, at most 25 for a pass through
+// the stock. The lines this tool finds run to a few hundred moves, and the game's own undo
+// keeps 2000 steps for a long game by hand: ten thousand lines is room for any game a player
+// plays, and still ends an endless input soon.
+constexpr int kMostLines = 10'000;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (auto c = in.get(); c != '\n'; c = in.get()) {
+        if (c == std::istream::traits_type::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (line.size() == kLongestLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return LineRead::Line;
+}
+
+// Stops at the first line that is no move, that the game refuses or that is past the bounds
+// above.
 int replay(solver::NumberedDeal& deal) {
     std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
+    for (int number = 1;; ++number) {
+        const LineRead read = readLine(std::cin, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            std::cout << "line " << number << " is longer than any move (" << kLongestLine << " characters at most)\n";
+            return 1;
+        }
+        if (number > kMostLines) {
+            std::cout << "line " << number << " is more than any game needs (" << kMostLines << " lines at most)\n";
+            return 1;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         const auto move = solver::MoveFromText(line);
         if (!move) {
@@ -124,8 +176,9 @@ int replay(solver::NumberedDeal& deal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = optionsFrom(argc, argv);
-    if (!options) return usage();
-    solver::NumberedDeal deal(options->level, options->score, static_cast<std::time_t>(*options->deal));
-    return options->replay ? replay(deal) : solve(deal, *options);
+    const CommandLine read = commandLineFrom(argc, argv);
+    if (!read.fault.empty()) return usage(read.fault);
+    const Options& options = read.options;
+    solver::NumberedDeal deal(options.level, options.score, static_cast<std::time_t>(*options.deal));
+    return options.replay ? replay(deal) : solve(deal, options);
 }
