@@ -1,4 +1,4 @@
-// The resident memory of the game's background searches: a search thread with the limits the
+// The resident memory of the game's background searches: a search worker with the limits the
 // game gives it decides a few numbered deals at Medium one after another, as the game judges
 // finished deals. Printed: the process's resident memory before, its peak while each search
 // runs (sampled every 10 ms), after each search ends, and after the thread is gone. An idle
@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/session/position_question.h"
+#include "game/session/search_work.h"
 #include "game/solver/numbered_deal.h"
-#include "game/window/position_question.h"
-#include "game/window/search_thread.h"
 
 namespace {
 
@@ -78,16 +78,17 @@ int main(int argc, char** argv) {
     std::optional<solver::Answer> answer;
     std::printf("resident before:        %6.1f MiB\n", residentMiB());
     {
-        game::SearchThread thread(kGameLimits, [&](const game::PositionQuestion&, const solver::Answer& found, bool) {
-            const std::lock_guard lock(mutex);
-            answer = found;
-            ended.notify_one();
-        });
-        std::printf("with the thread:        %6.1f MiB\n", residentMiB());
-        for (std::size_t i = 0; i < questions.size(); ++i) {
+        // No window here: the answers are handed over on the worker's own thread.
+        platform::BackgroundWorker worker([](std::function<void()> delivery) { delivery(); },
+                                          platform::BackgroundWorker::Priority::Lowest);
+                for (std::size_t i = 0; i < questions.size(); ++i) {
             std::unique_lock lock(mutex);
             answer.reset();
-            thread.start(questions[i]);
+            worker.request(game::SearchWork(questions[i], kGameLimits, [&](const solver::Answer& found) {
+                const std::lock_guard answered(mutex);
+                answer = found;
+                ended.notify_one();
+            }));
             double peak = 0.0;
             while (!ended.wait_for(lock, kSampleEvery, [&] { return answer.has_value(); })) {
                 peak = std::max(peak, residentMiB());

@@ -143,7 +143,7 @@ void runPicks(const Options& options) {
         for (long pick = 0; pick < options.deals; ++pick) {
             const auto from = static_cast<std::uint32_t>(options.first + pick * 1000);
             const auto start = std::chrono::steady_clock::now();
-            const std::uint32_t found = solver::WinnableDealFrom(from, set.level, set.score);
+            const std::uint32_t found = *solver::WinnableDealFrom(from, set.level, set.score);
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             skipped += found - from;
         }

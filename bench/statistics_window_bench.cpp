@@ -18,8 +18,8 @@
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/files/text_lines.h"
-#include "game/window/game_tally.h"
 #include "game/window/statistics_window.h"
+#include "game/window/tally_link.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ game::LoggedGame loggedGame(int i) {
     game.finished = finished;
     const int kind = i % 10;
     if (kind == 9) {
-        game.variant = game::LoggedVariant::Quatro;
+        game.kind = std::nullopt;
     } else {
-        game.level = static_cast<game::LoggedLevel>(kind / 3);
-        game.scoring = static_cast<game::LoggedScoring>(kind % 3);
+        const engine::Level levels[] = {engine::Level::Easy, engine::Level::Medium, engine::Level::Hard};
+        const engine::ScoreMode scores[] = {engine::ScoreMode::Normal, engine::ScoreMode::Vegas, engine::ScoreMode::None};
+        game.kind = game::KlondikeRules{levels[kind / 3], scores[kind % 3]};
     }
     game.won = i % 3 == 0;
     game.seconds = 60 + i % 900;
@@ -55,7 +56,8 @@ struct Statistics {
     engine::SettingsRecord settings;
     engine::NoStatus status;
     engine::Table table{settings, status};
-    std::unique_ptr<game::GameTally> tally;
+    std::unique_ptr<game::TallyLink> link;
+    game::GameTally* tally = nullptr;
     std::unique_ptr<game::StatisticsWindow> window;
 
     explicit Statistics(int games) {
@@ -68,14 +70,14 @@ struct Statistics {
         settings.setLevelSetting(engine::Level::Medium);
         settings.setScoreSetting(engine::ScoreMode::Normal);
         // A pause longer than any run: the games added are never decided here.
-        tally = std::make_unique<game::GameTally>(
-            table, settings, game::StartupFolder(folder.path().toStdString()), [] { return std::time_t{1797380000}; },
-            std::chrono::steady_clock::now, std::chrono::hours(24));
+        link = std::make_unique<game::TallyLink>(table, settings, game::StartupFolder(folder.path().toStdString()),
+                                                 [] { return std::time_t{1797380000}; }, std::chrono::hours(24));
+        tally = &link->tally();
         // Reading the file is the tally's work, not the window's.
         tally->games();
     }
     void open() {
-        window = std::make_unique<game::StatisticsWindow>(*tally);
+        window = std::make_unique<game::StatisticsWindow>(*link);
         window->showStatistics();
         QApplication::processEvents();
     }
@@ -99,7 +101,7 @@ void BM_VerdictChanged(benchmark::State& state) {
     statistics.open();
     const std::size_t newest = statistics.tally->games().size() - 1;
     for (auto _ : state) {
-        emit statistics.tally->gameJudged(newest);
+        emit statistics.link->gameJudged(newest);
         QApplication::processEvents();
     }
 }
@@ -109,7 +111,7 @@ void BM_VerdictChanged(benchmark::State& state) {
 void BM_GameAdded(benchmark::State& state) {
     Statistics statistics(static_cast<int>(state.range(0)));
     std::chrono::steady_clock::time_point added;
-    QObject::connect(statistics.tally.get(), &game::GameTally::gameAdded,
+    QObject::connect(statistics.link.get(), &game::TallyLink::gameAdded,
                      [&added] { added = std::chrono::steady_clock::now(); });
     statistics.open();
     for (auto _ : state) {
@@ -131,7 +133,7 @@ void BM_LogReadAnew(benchmark::State& state) {
     Statistics statistics(static_cast<int>(state.range(0)));
     statistics.open();
     for (auto _ : state) {
-        emit statistics.tally->gamesChanged();
+        emit statistics.link->gamesChanged();
         QApplication::processEvents();
     }
 }

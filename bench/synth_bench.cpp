@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/formats/sound_font_cut.h"
 #include "platform/audio/midi_player.h"
 #include "platform/audio/midi_synth.h"
-#include "platform/audio/sound_font_cut.h"
 
 namespace {
 

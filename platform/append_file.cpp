@@ -9,6 +9,7 @@
 
 #include "platform/read_fault.h"
 #include "platform/save_fault.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {
@@ -39,19 +40,6 @@ std::optional<std::uint8_t> lastByteOf(int descriptor, std::uint64_t length) {
     } while (got < 0 && errno == EINTR);
     if (got != 1) return std::nullopt;
     return last;
-}
-
-bool writeAll(int descriptor, const std::vector<std::uint8_t>& bytes) {
-    // An injected failure stops half way, as a full disk would.
-    const std::size_t end = saveStepFails(SaveStep::Write) ? bytes.size() / 2 : bytes.size();
-    std::size_t done = 0;
-    while (done < end) {
-        const ssize_t wrote = ::write(descriptor, bytes.data() + done, end - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return end == bytes.size();
 }
 
 // A new file's name lasts a power cut only once its folder is synced.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/save_fault.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {
@@ -52,19 +53,6 @@ std::optional<mode_t> permissionsFor(const fs::path& path) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    // An injected failure stops half way, as a full disk would.
-    const std::size_t end = saveStepFails(SaveStep::Write) ? bytes.size() / 2 : bytes.size();
-    std::size_t done = 0;
-    while (done < end) {
-        const ssize_t wrote = ::write(descriptor, bytes.data() + done, end - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return end == bytes.size();
 }
 
 fs::path folderOf(const fs::path& path) {

@@ -3,7 +3,7 @@
 vadi_packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libsdl2-mixer-dev libjpeg-dev pkg-config
+  qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libjpeg-dev pkg-config
   timgm6mb-soundfont lame
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick faketime x11-utils

@@ -47,7 +47,7 @@ bool AutoFinishAllowed(const GameState& state) {
 }
 
 void rules::AutoFinish(GameContext game, UndoHistory* history) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     for (;;) {
         const Cell cell = smallestTableauCard(state);
         if (cell.pile < 0 || !IsTopCell(state, cell.pile, cell.row)) return;

@@ -37,7 +37,8 @@ constexpr CardCode turnedUp(CardCode faceDownCode) {
 }
 
 using cardset::rankOf;
-constexpr int suitOf(CardCode c) {
+// The suit as a number 0-3 (C D H S), to index what is kept per suit; cardset::suitOf names it.
+constexpr int suitIndexOf(CardCode c) {
     return static_cast<int>(cardset::suitOf(c));
 }
 constexpr CardCode cardOf(int rank, int suit) {

@@ -6,7 +6,7 @@
 namespace engine::rules {
 
 void Timer2Timer(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.PenaltyTick = detail::SaturatingAdd(state.PenaltyTick, 1);
     state.ElapsedSeconds = detail::SaturatingAdd(state.ElapsedSeconds, 1);
     detail::ShowTime(state, status);
@@ -18,7 +18,7 @@ void Timer2Timer(GameContext game) {
 }
 
 void Timed1Click(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (!timedChecked(settings)) {
         status.startClock();
         settings.setTimedSetting(Timing::Timed);

@@ -15,7 +15,7 @@ namespace {
 constexpr std::int32_t kVegasStake = -52;
 
 void resetScoring(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.HighScoreEligible = normalChecked(settings) && timedChecked(settings) && hardChecked(settings) ? 1 : 0;
     state.ElapsedSeconds = 0;
     state.VegasPasses = 0;
@@ -71,19 +71,22 @@ void dealQuatroPiles(GameState& state) {
     rules::detail::ClearPick(state);
 }
 
+// The shuffle works on the table's own deck.
+DeckOrder shuffledDeck(GameState& state, std::time_t now) {
+    ShuffleDeck(state, now);
+    DeckOrder deck;
+    std::copy(std::begin(state.Deck), std::end(state.Deck), deck.begin());
+    return deck;
+}
+
 }  // namespace
 
 void rules::DealKlondike(GameContext game, std::time_t now) {
-    EndPendingPick(game);
-    resetScoring(game);
-    ShuffleDeck(game.state, now);
-    dealKlondikePiles(game.state);
+    DealKlondikeFrom(game, shuffledDeck(game.state, now));
 }
 
 void rules::DealQuatro(GameContext game, std::time_t now) {
-    EndPendingPick(game);
-    ShuffleDeck(game.state, now);
-    dealQuatroPiles(game.state);
+    DealQuatroFrom(game, shuffledDeck(game.state, now));
 }
 
 void rules::DealKlondikeFrom(GameContext game, const DeckOrder& deck) {

@@ -5,6 +5,7 @@
 // GameStatus. The rules themselves (namespace engine::rules) are reached only through the
 // Table; what is here besides it reads a table without changing it.
 #include "game/engine/auto_finish.h"
+#include "game/engine/card_text.h"
 #include "game/engine/cards.h"
 #include "game/engine/deal.h"
 #include "game/engine/game_state.h"
@@ -19,4 +20,5 @@
 #include "game/engine/slot_pictures.h"
 #include "game/engine/table.h"
 #include "game/engine/table_surface.h"
+#include "game/engine/table_text.h"
 #include "game/engine/undo_history.h"

@@ -11,8 +11,6 @@ namespace engine::rules {
 
 namespace {
 
-constexpr int kNoFoundation = -1;
-
 void takeFromSource(GameState& state, TableSurface& surface) {
     if (PickFromWaste(state)) {
         --state.WasteTop;
@@ -29,25 +27,10 @@ void endWonGame(const GameState& state, GameStatus& status) {
     status.klondikeWon(state.HighScoreEligible == 1);
 }
 
-int foundationHoldingPredecessor(const GameState& state) {
-    for (int f = 0; f < kFoundationCount; ++f) {
-        const CardCode top = state.Foundations[f];
-        if (!isEmptyCell(top) && top + kSuitCount == state.SelectedCard) return f;
-    }
-    return kNoFoundation;
-}
-
-int firstEmptyFoundation(const GameState& state) {
-    for (int f = 0; f < kFoundationCount; ++f) {
-        if (isEmptyCell(state.Foundations[f])) return f;
-    }
-    return kNoFoundation;
-}
-
 }  // namespace
 
 void MoveToFoundation(GameContext game, int foundation) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     const bool legal = foundation >= 0 && foundation < kFoundationCount && state.RunSelected == 0 &&
                        FoundationTakes(state, foundation, state.SelectedCard) && detail::PickInPlace(state);
     if (!legal) {
@@ -66,18 +49,17 @@ void MoveToFoundation(GameContext game, int foundation) {
 }
 
 void SendToFoundation(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     // With drag 'n drop a card reaches a foundation only by being dropped on it.
-    if (dragInputOn(settings)) {
+    if (dragGesture(game)) {
         state.SelectState = 0;
         return;
     }
-    int foundation = foundationHoldingPredecessor(state);
-    if (foundation == kNoFoundation && isAce(state.SelectedCard)) foundation = firstEmptyFoundation(state);
-    if (foundation == kNoFoundation || state.RunSelected != 0) {
+    const auto foundation = FoundationForSecondClick(state, state.SelectedCard);
+    if (!foundation || state.RunSelected != 0) {
         detail::Illegal(surface);
     } else {
-        MoveToFoundation(game, foundation);
+        MoveToFoundation(game, *foundation);
     }
     state.SelectState = 0;
 }
@@ -85,7 +67,7 @@ void SendToFoundation(GameContext game) {
 namespace detail {
 
 void FoundationClick(GameContext game, int foundation) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (state.SelectState == 0) {
         Illegal(surface);  // a card never leaves a foundation
         return;

@@ -14,7 +14,7 @@
 namespace engine::rules {
 
 void LeftButtonPress(GameContext game, int x, int y) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.MousePoint = {x, y};
     if (!isKlondike(settings)) {
         if (state.QuatroOver == 0) QuatroClick(game, x, y);
@@ -26,11 +26,11 @@ void LeftButtonPress(GameContext game, int x, int y) {
     }
     if (timedChecked(settings) && normalChecked(settings)) status.startClock();
     KlondikeClick(game, x, y);
-    if (dragInputOn(settings) && state.DragActive != 0) LiftPickedCards(state);
+    if (dragGesture(game) && state.DragActive != 0) LiftPickedCards(state);
 }
 
 void RightButtonPress(GameContext game, int x, int y) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (!isKlondike(settings)) {
         state.MousePoint = {x, y};
         state.HardMoveAllowed = HardMoveAllowed::No;
@@ -50,8 +50,8 @@ void MouseMove(GameState& state, int x, int y) {
 }
 
 void LeftButtonRelease(GameContext game, int x, int y) {
-    auto& [state, settings, surface, status] = game;
-    if (!dragInputOn(settings)) return;
+    auto& [state, settings, surface, status, input] = game;
+    if (!dragGesture(game)) return;
     if (state.DragActive == 0) {
         state.SelectState = 0;  // a pick that began no drag ends with the release
         return;

@@ -12,9 +12,9 @@ constexpr int kDragGrabLimit = 127;
 }  // namespace
 
 void ShowPick(GameContext game, int column, int row, int count) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.SelectFrame = {column, row, count};
-    if (!dragInputOn(settings)) {
+    if (!dragGesture(game)) {
         surface.showPick(state.SelectFrame, PickFrameRect(state, state.SelectFrame, isKlondike(settings)));
         return;
     }
@@ -26,7 +26,7 @@ void ShowPick(GameContext game, int column, int row, int count) {
 }
 
 void HidePick(GameContext game) {
-    if (dragInputOn(game.settings)) {
+    if (dragGesture(game)) {
         game.state.DragActive = 0;
     } else {
         game.surface.hidePick();

@@ -22,6 +22,17 @@ bool FoundationTakes(const GameState& state, int foundation, CardCode card) {
     return isFaceUp(card) && top + kSuitCount == card;
 }
 
+std::optional<int> FoundationForSecondClick(const GameState& state, CardCode card) {
+    for (int f = 0; f < kFoundationCount; ++f) {
+        if (!isEmptyCell(state.Foundations[f]) && FoundationTakes(state, f, card)) return f;
+    }
+    if (!isAce(card)) return std::nullopt;
+    for (int f = 0; f < kFoundationCount; ++f) {
+        if (isEmptyCell(state.Foundations[f])) return f;
+    }
+    return std::nullopt;
+}
+
 bool AllFoundationsComplete(const GameState& state) {
     for (CardCode top : state.Foundations) {
         if (!isKing(top)) return false;

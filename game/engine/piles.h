@@ -1,5 +1,7 @@
 #pragma once
 // Questions about the piles that the rules ask in many places.
+#include <optional>
+
 #include "game/engine/game_state.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ bool CardUnderIsFaceDown(const GameState& state, int pile, int row);
 
 // The foundation whose top card is the picked card's predecessor, or an empty one for an Ace.
 bool FoundationTakes(const GameState& state, int foundation, CardCode card);
+// Where a second click on a picked card sends it: the foundation holding its predecessor, or
+// for an Ace the first empty one; nothing when no foundation takes it.
+std::optional<int> FoundationForSecondClick(const GameState& state, CardCode card);
 
 // All four foundations hold a King.
 bool AllFoundationsComplete(const GameState& state);

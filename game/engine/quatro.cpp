@@ -54,7 +54,7 @@ void turnNextCard(GameState& state) {
 }
 
 void place(GameContext game, int column, int row) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     const CardCode placed = CurrentCard(state);
     GridCell(state, column, row) = placed;
     state.HardMoveAllowed = HardMoveAllowed::No;
@@ -74,7 +74,7 @@ void removeCard(GameState& state, TableSurface& surface, int column, int row) {
 }
 
 void markOrRemoveTen(GameContext game, int column, int row) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (quatroValue(GridCell(state, column, row)) == kTenValue) {
         removeCard(state, surface, column, row);
         surface.highlightFreeSlots();
@@ -92,7 +92,7 @@ bool markedCellHoldsCard(const GameState& state) {
 }
 
 void pairWithMark(GameContext game, int column, int row) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.HardMoveAllowed = HardMoveAllowed::No;
     const bool sameCell = column == state.SourcePile && row == state.SourceRow;
     if (sameCell || !markedCellHoldsCard(state) ||
@@ -109,7 +109,7 @@ void pairWithMark(GameContext game, int column, int row) {
 }
 
 void gridClick(GameContext game, int column, int row) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     const bool pairing = state.QuatroPhase == 1;
     if (!MayPlaceAt(CurrentCard(state), column, row) && !pairing) {
         rules::detail::Illegal(surface);
@@ -165,7 +165,7 @@ bool QuatroBorderComplete(const GameState& state) {
 }
 
 void rules::QuatroClick(GameContext game, int x, int y) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (state.QuatroOver != 0) return;
     state.MousePoint = {x, y};
     const int column = (x - state.TableLeft) / kColumnPitch - kGridFirstColumn;

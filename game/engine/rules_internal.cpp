@@ -5,10 +5,6 @@
 
 namespace engine::rules::detail {
 
-namespace {
-constexpr int kVegasPassLimit = 3;
-}  // namespace
-
 std::int32_t SaturatingAdd(std::int32_t value, std::int32_t delta) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + delta;
     constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
@@ -29,12 +25,11 @@ void AddPoints(GameContext game, MoveKind kind) {
 }
 
 bool ApplyRedealRule(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (normalChecked(settings)) state.Score = SaturatingAdd(state.Score, -RedealCost(levelOf(settings)));
     if (vegasChecked(settings)) state.VegasPasses = SaturatingAdd(state.VegasPasses, 1);
     ShowScore(state, status);
-    // Counted in Vegas only, the limit holds in every mode once reached.
-    return state.VegasPasses < kVegasPassLimit;
+    return TurnOverAllowed(state.VegasPasses);
 }
 
 void ClearPick(GameState& state) {

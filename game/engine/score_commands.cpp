@@ -15,7 +15,7 @@ void Vegas1Click(GameContext game) {
 }
 
 void None1Click(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     state.HighScoreEligible = 0;
     state.Score = 0;
     state.ElapsedSeconds = 0;

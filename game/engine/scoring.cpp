@@ -1,5 +1,7 @@
 #include "game/engine/scoring.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -33,6 +35,12 @@ int PointsFor(MoveKind kind, ScoreMode mode) {
 
 int RedealCost(Level level) {
     return level == Level::Easy ? 100 : 20;
+}
+
+std::optional<int> TurnOversLeft(ScoreMode mode, int vegasPasses) {
+    if (!TurnOverAllowed(vegasPasses)) return 0;
+    if (mode == ScoreMode::Vegas) return std::max(0, kVegasPassLimit - 1 - vegasPasses);
+    return std::nullopt;
 }
 
 }  // namespace engine

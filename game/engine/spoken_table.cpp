@@ -73,7 +73,7 @@ PlaceCard PlaceCardOf(const GameState& state, bool klondike, TableSlot slot) {
 std::string CardName(CardCode card) {
     if (isEmptyCell(card)) return "empty";
     if (isFaceDown(card)) return "face down";
-    return std::string(kRankNames[rankOf(card)]) + " of " + kSuitNames[suitOf(card)];
+    return std::string(kRankNames[rankOf(card)]) + " of " + kSuitNames[suitIndexOf(card)];
 }
 
 namespace {

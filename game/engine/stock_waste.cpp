@@ -33,7 +33,7 @@ void turnCards(GameState& state, int count) {
 }  // namespace
 
 void StockClick(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (state.SelectState != 0) {
         Illegal(surface);
         HidePick(game);
@@ -58,7 +58,7 @@ void StockClick(GameContext game) {
 }
 
 void WasteClick(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (state.SelectState == 0) {
         if (state.WasteTop < 0) {
             Illegal(surface);

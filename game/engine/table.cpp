@@ -2,6 +2,7 @@
 
 #include "game/engine/auto_finish.h"
 #include "game/engine/clock.h"
+#include "game/engine/deal.h"
 #include "game/engine/input.h"
 #include "game/engine/keyboard_focus.h"
 #include "game/engine/klondike.h"
@@ -63,17 +64,16 @@ bool Table::LeftButtonRelease(int x, int y) {
 }
 
 template <typename Action>
-void Table::asCardSelect(Action action) {
-    const InputMode mouseInput = settings_.DragAndDrop();
-    settings_.setDragAndDrop(InputMode::CardSelect);
+void Table::asKeyGesture(Action action) {
+    keyGesture_ = true;
     action();
-    settings_.setDragAndDrop(mouseInput);
+    keyGesture_ = false;
     keyboardPick_ = pickPending();
 }
 
 void Table::dropKeyboardPickForDrag() {
     if (!keyboardPick_ || !dragInputOn(settings_)) return;
-    asCardSelect([this] { rules::EndPendingPick(game()); });
+    asKeyGesture([this] { rules::EndPendingPick(game()); });
 }
 
 bool Table::pickPending() const {
@@ -86,7 +86,7 @@ void Table::KeyClick(TableSlot slot) {
         return;
     }
     const Point at = ClickPointOf(state_, slot);
-    asCardSelect([&] {
+    asKeyGesture([&] {
         history_.beginAction(state_);
         rules::LeftButtonPress(game(), at.x, at.y);
         history_.finishAction(state_);
@@ -95,7 +95,7 @@ void Table::KeyClick(TableSlot slot) {
 }
 
 void Table::KeyDropPick() {
-    asCardSelect([this] { rules::EndPendingPick(game()); });
+    asKeyGesture([this] { rules::EndPendingPick(game()); });
 }
 
 void Table::KeyToFoundation(TableSlot slot) {
@@ -114,10 +114,6 @@ void Table::KlondikeClick(int x, int y) {
     rules::KlondikeClick(game(), x, y);
 }
 
-void Table::QuatroClick(int x, int y) {
-    rules::QuatroClick(game(), x, y);
-}
-
 void Table::Timer2Timer() {
     rules::Timer2Timer(game());
 }
@@ -130,18 +126,6 @@ void Table::DealKlondike(std::time_t now) {
 
 void Table::DealQuatro(std::time_t now) {
     rules::DealQuatro(game(), now);
-    history_.clear();
-    tellUndo();
-}
-
-void Table::DealKlondikeFrom(const DeckOrder& deck) {
-    rules::DealKlondikeFrom(game(), deck);
-    history_.clear();
-    tellUndo();
-}
-
-void Table::DealQuatroFrom(const DeckOrder& deck) {
-    rules::DealQuatroFrom(game(), deck);
     history_.clear();
     tellUndo();
 }

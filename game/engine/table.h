@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "game/engine/deal.h"
 #include "game/engine/game_context.h"
 #include "game/engine/geometry.h"
 #include "game/engine/slot_pictures.h"
@@ -65,17 +64,17 @@ public:
     // F: the card on the slot goes to its foundation, as two clicks on it would send it.
     void KeyToFoundation(TableSlot slot);
     bool pickPending() const;
-    // One click as the rules take it, without the press around it.
+    // How the gesture being played is made: by card select for a key, as the options say for
+    // the mouse.
+    InputMode gestureInput() const { return keyGesture_ ? InputMode::CardSelect : settings_.DragAndDrop(); }
+    // One click as the rules take it, without the press around it: no undo step.
     void KlondikeClick(int x, int y);
-    void QuatroClick(int x, int y);
 
     void Timer2Timer();
 
     // New games; the earlier game's history is gone.
     void DealKlondike(std::time_t now);
     void DealQuatro(std::time_t now);
-    void DealKlondikeFrom(const DeckOrder& deck);
-    void DealQuatroFrom(const DeckOrder& deck);
     void Restart1Click(std::time_t now);
     void Klondike1Click(std::time_t now);
     void Quatro1Click(std::time_t now);
@@ -113,16 +112,18 @@ public:
 
     const GameState& state() const { return state_; }
     const UndoHistory& history() const { return history_; }
-    // For test fixtures that lay out cards; play goes through the rules above.
-    GameState& mutableState() { return state_; }
 
 private:
-    GameContext game() { return {state_, settings_, *surface_, status_}; }
+    // Test fixtures lay out cards, deal a chosen deck and click past the press; play goes
+    // through the gestures above.
+    friend struct TableTestAccess;
+
+    GameContext game() { return {state_, settings_, *surface_, status_, gestureInput()}; }
     // After every gesture and command that may add or take back a step.
     void tellUndo();
-    // Runs a keyboard action in card select input, then gives the mouse its own input back.
+    // Runs a keyboard action as a card select gesture.
     template <typename Action>
-    void asCardSelect(Action action);
+    void asKeyGesture(Action action);
     // A pick the keyboard left pending goes before the mouse plays by drag 'n drop.
     void dropKeyboardPickForDrag();
 
@@ -134,6 +135,7 @@ private:
     TableSurface* surface_ = &noSurface_;
     bool cardSetLoaded_ = true;
     bool keyboardPick_ = false;
+    bool keyGesture_ = false;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ void refuse(GameState& state, TableSurface& surface) {
 }
 
 void takeFromWaste(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     AddPoints(game, MoveKind::WasteToTableau);
     --state.WasteTop;
     surface.invalidateSlot(kWasteColumn, state.BaseRow);
@@ -49,7 +49,7 @@ void takeFromWaste(GameContext game) {
 
 // A single tableau card leaves its pile, uncovering the card under it.
 void takeSingleFromPile(GameContext game, bool ontoCard) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
         AddPoints(game, MoveKind::PileEmptiedOntoCard);
@@ -75,7 +75,7 @@ void moveRun(GameState& state, TableSurface& surface, int targetPile, int base) 
 
 // A run leaves its pile: whole-pile runs onto a card and uncovered cards earn points.
 void prepareRunSource(GameContext game, bool ontoCard) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     bool turned = false;
     if (ontoCard && state.SourceRow == 0) {
         AddPoints(game, MoveKind::PileEmptiedOntoCard);
@@ -87,7 +87,7 @@ void prepareRunSource(GameContext game, bool ontoCard) {
 }
 
 void moveToEmptyPile(GameContext game, int pile) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (!isKing(state.SelectedCard)) {
         refuse(state, surface);
         return;
@@ -108,7 +108,7 @@ void moveToEmptyPile(GameContext game, int pile) {
 }
 
 void moveOntoCard(GameContext game, int pile, int targetRow) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     const int base = targetRow + 1;
     if (!goesOnto(state.Tableau[pile][targetRow], state.SelectedCard) || base + pickLength(state) > kPileCells) {
         refuse(state, surface);
@@ -153,7 +153,7 @@ void RepaintSourcePile(const GameState& state, TableSurface& surface, bool cardU
 }
 
 void FirstTableauClick(GameContext game, int pile, int clickRow) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     const int row = TargetRowFor(state, pile, clickRow);
     CardCode& card = state.Tableau[pile][row];
     if (IsEmptyPileHit(state, pile, row)) {
@@ -193,7 +193,7 @@ void FirstTableauClick(GameContext game, int pile, int clickRow) {
 }
 
 void SecondTableauClick(GameContext game, int pile, int clickRow) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     HidePick(game);
     const int row = TargetRowFor(state, pile, clickRow);
     const CardCode hit = state.Tableau[pile][row];

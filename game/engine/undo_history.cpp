@@ -60,7 +60,7 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
 }
 
 void UndoHistory::Undo1Click(GameContext game) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (!canUndo(state, settings)) return;
     rules::EndPendingPick(game);
     GameState earlier = steps_.back();

@@ -16,7 +16,7 @@ void Restart1Click(GameContext game, std::time_t now) {
 }
 
 void Klondike1Click(GameContext game, std::time_t now) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     settings.setVariantSetting(GameVariant::Klondike);
     ApplyGeometry(state, KlondikeGeometry(state.DisplayClass));
     // Choosing Klondike always turns drag 'n drop input on.
@@ -29,7 +29,7 @@ void Klondike1Click(GameContext game, std::time_t now) {
 }
 
 bool Quatro1Click(GameContext game, std::time_t now) {
-    auto& [state, settings, surface, status] = game;
+    auto& [state, settings, surface, status, input] = game;
     if (!QuatroOffered(state.DisplayClass)) {
         settings.setVariantSetting(GameVariant::Klondike);
         status.quatroRefused();

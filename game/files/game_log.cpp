@@ -9,9 +9,16 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 2> kVariants = {"Klondike", "Quatro"};
-constexpr std::array<const char*, 4> kLevels = {"Easy", "Medium", "Hard", "-"};
-constexpr std::array<const char*, 4> kScorings = {"Normal", "Vegas", "None", "-"};
+constexpr const char* kKlondike = "Klondike";
+constexpr const char* kQuatro = "Quatro";
+template <typename Enum>
+using Names = std::array<std::pair<Enum, const char*>, 3>;
+constexpr Names<engine::Level> kLevels = {
+    {{engine::Level::Easy, "Easy"}, {engine::Level::Medium, "Medium"}, {engine::Level::Hard, "Hard"}}};
+constexpr Names<engine::ScoreMode> kScoreModes = {
+    {{engine::ScoreMode::Normal, "Normal"}, {engine::ScoreMode::Vegas, "Vegas"}, {engine::ScoreMode::None, "None"}}};
+// Quatro's level and score mode.
+constexpr const char* kNoRule = "-";
 constexpr std::array<const char*, 4> kWinnable = {"yes", "no", "unknown", "pending"};
 constexpr std::size_t kFields = 10;
 
@@ -19,6 +26,22 @@ template <typename Enum, std::size_t N>
 std::optional<Enum> named(std::string_view text, const std::array<const char*, N>& names) {
     for (std::size_t i = 0; i < N; ++i) {
         if (text == names[i]) return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+template <typename Enum>
+const char* nameOf(Enum value, const Names<Enum>& names) {
+    for (const auto& [named, name] : names) {
+        if (named == value) return name;
+    }
+    return names[0].second;
+}
+
+template <typename Enum>
+std::optional<Enum> valueOf(std::string_view text, const Names<Enum>& names) {
+    for (const auto& [value, name] : names) {
+        if (text == name) return value;
     }
     return std::nullopt;
 }
@@ -104,10 +127,19 @@ bool readHelp(std::string_view text, LoggedGame& game) {
 
 }  // namespace
 
+const char* LevelName(engine::Level level) {
+    return nameOf(level, kLevels);
+}
+
+const char* ScoreModeName(engine::ScoreMode score) {
+    return nameOf(score, kScoreModes);
+}
+
 std::string LogLine(const LoggedGame& game) {
-    return std::to_string(game.deal) + ',' + game.finished + ',' + kVariants[static_cast<std::size_t>(game.variant)] +
-           ',' + kLevels[static_cast<std::size_t>(game.level)] + ',' +
-           kScorings[static_cast<std::size_t>(game.scoring)] + ',' + (game.won ? "won" : "lost") + ',' +
+    const auto& klondike = game.kind;
+    return std::to_string(game.deal) + ',' + game.finished + ',' + (klondike ? kKlondike : kQuatro) + ',' +
+           (klondike ? LevelName(klondike->level) : kNoRule) + ',' +
+           (klondike ? ScoreModeName(klondike->score) : kNoRule) + ',' + (game.won ? "won" : "lost") + ',' +
            std::to_string(game.seconds) + ',' + std::to_string(game.score) + ',' + helpText(game) + ',' +
            kWinnable[static_cast<std::size_t>(game.winnable)];
 }
@@ -118,28 +150,26 @@ std::optional<LoggedGame> GameOfLine(std::string_view line) {
     const auto& field = *parts;
     LoggedGame game;
     const auto deal = digits(field[0]) ? number<std::uint32_t>(field[0]) : std::nullopt;
-    const auto variant = named<LoggedVariant>(field[2], kVariants);
-    const auto level = named<LoggedLevel>(field[3], kLevels);
-    const auto scoring = named<LoggedScoring>(field[4], kScorings);
+    const bool klondike = field[2] == kKlondike;
+    const auto level = valueOf(field[3], kLevels);
+    const auto score = valueOf(field[4], kScoreModes);
     const auto seconds = digits(field[6]) ? number<int>(field[6]) : std::nullopt;
-    const auto score = number<int>(field[7]);
     const auto winnable = named<Winnable>(field[9], kWinnable);
     const bool won = field[5] == "won";
-    if (!deal || !dateAndTime(field[1]) || !variant || !level || !scoring || (!won && field[5] != "lost") ||
-        !seconds || !score || !winnable || !readHelp(field[8], game)) {
+    const auto points = number<int>(field[7]);
+    // Klondike always has both rules; Quatro has neither.
+    const bool rulesFit = klondike ? level && score
+                                   : field[2] == kQuatro && field[3] == kNoRule && field[4] == kNoRule;
+    if (!deal || !dateAndTime(field[1]) || !rulesFit || (!won && field[5] != "lost") || !seconds || !points ||
+        !winnable || !readHelp(field[8], game)) {
         return std::nullopt;
     }
-    // Quatro has no level and no score mode; Klondike always has both.
-    const bool quatro = *variant == LoggedVariant::Quatro;
-    if (quatro != (*level == LoggedLevel::None) || quatro != (*scoring == LoggedScoring::None)) return std::nullopt;
     game.deal = *deal;
     game.finished = std::string(field[1]);
-    game.variant = *variant;
-    game.level = *level;
-    game.scoring = *scoring;
+    game.kind = klondike ? GameKind(KlondikeRules{*level, *score}) : std::nullopt;
     game.won = won;
     game.seconds = *seconds;
-    game.score = *score;
+    game.score = *points;
     game.winnable = *winnable;
     return game;
 }
@@ -154,8 +184,8 @@ std::optional<std::string> WithVerdict(std::string_view line, Winnable winnable)
 }
 
 bool SameGame(const LoggedGame& a, const LoggedGame& b) {
-    return a.deal == b.deal && a.finished == b.finished && a.variant == b.variant && a.level == b.level &&
-           a.scoring == b.scoring && a.won == b.won && a.seconds == b.seconds;
+    return a.deal == b.deal && a.finished == b.finished && a.kind == b.kind && a.won == b.won &&
+           a.seconds == b.seconds;
 }
 
 std::vector<LoggedGame> GamesOfLines(const std::vector<std::string>& lines) {

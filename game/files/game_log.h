@@ -8,19 +8,25 @@
 #include <string_view>
 #include <vector>
 
+#include "game/engine/settings_record.h"
+
 namespace game {
 
-enum class LoggedVariant { Klondike, Quatro };
-enum class LoggedLevel { Easy, Medium, Hard, None };      // None: Quatro
-enum class LoggedScoring { Normal, Vegas, Plain, None };  // Plain: scoring None; None: Quatro
+// The rules a Klondike game was played by; Quatro has neither a level nor a score mode.
+struct KlondikeRules {
+    engine::Level level = engine::Level::Medium;
+    engine::ScoreMode score = engine::ScoreMode::Normal;
+    friend bool operator==(const KlondikeRules&, const KlondikeRules&) = default;
+};
+// Klondike by its rules, or Quatro.
+using GameKind = std::optional<KlondikeRules>;
+
 enum class Winnable { Yes, No, Unknown, Pending };
 
 struct LoggedGame {
     std::uint32_t deal = 0;
     std::string finished;  // "YYYY-MM-DD HH:MM:SS", local time
-    LoggedVariant variant = LoggedVariant::Klondike;
-    LoggedLevel level = LoggedLevel::None;
-    LoggedScoring scoring = LoggedScoring::None;
+    GameKind kind = KlondikeRules{};
     bool won = false;
     int seconds = 0;
     int score = 0;
@@ -35,6 +41,10 @@ struct LoggedGame {
 
 inline constexpr const char* kGameLogHeader =
     "deal,finished,variant,level,score mode,result,seconds,score,help,winnable";
+
+// The words the log and the statistics use.
+const char* LevelName(engine::Level level);
+const char* ScoreModeName(engine::ScoreMode score);
 
 std::string LogLine(const LoggedGame& game);
 // Nothing for a line that is not one game's, the header included. A line a spreadsheet saved

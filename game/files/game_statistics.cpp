@@ -4,18 +4,15 @@
 
 namespace game {
 
-GameKind KindOf(const LoggedGame& game) {
-    return {game.variant, game.level, game.scoring};
-}
-
 std::vector<GameKind> AllKinds() {
     std::vector<GameKind> kinds;
-    for (const LoggedLevel level : {LoggedLevel::Easy, LoggedLevel::Medium, LoggedLevel::Hard}) {
-        for (const LoggedScoring scoring : {LoggedScoring::Normal, LoggedScoring::Vegas, LoggedScoring::Plain}) {
-            kinds.push_back({LoggedVariant::Klondike, level, scoring});
+    for (const engine::Level level : {engine::Level::Easy, engine::Level::Medium, engine::Level::Hard}) {
+        for (const engine::ScoreMode score :
+             {engine::ScoreMode::Normal, engine::ScoreMode::Vegas, engine::ScoreMode::None}) {
+            kinds.push_back(KlondikeRules{level, score});
         }
     }
-    kinds.push_back({LoggedVariant::Quatro, LoggedLevel::None, LoggedScoring::None});
+    kinds.push_back(std::nullopt);
     return kinds;
 }
 
@@ -32,11 +29,12 @@ std::optional<double> GameStatistics::winnableWonShare() const {
 GameStatistics StatisticsOf(const std::vector<LoggedGame>& games, const GameKind& kind) {
     GameStatistics statistics;
     long wonSeconds = 0;
-    const bool scored = kind.scoring == LoggedScoring::Normal || kind.scoring == LoggedScoring::Vegas;
+    const bool scored = kind && kind->score != engine::ScoreMode::None;
+    const bool vegas = kind && kind->score == engine::ScoreMode::Vegas;
     for (const LoggedGame& game : games) {
-        if (!(KindOf(game) == kind)) continue;
+        if (game.kind != kind) continue;
         ++statistics.played;
-        if (kind.scoring == LoggedScoring::Vegas) statistics.balance += game.score;
+        if (vegas) statistics.balance += game.score;
         if (scored) statistics.bestScore = std::max(statistics.bestScore.value_or(game.score), game.score);
         if (game.winnable == Winnable::Yes) {
             ++statistics.winnablePlayed;

@@ -7,14 +7,6 @@
 
 namespace game {
 
-struct GameKind {
-    LoggedVariant variant;
-    LoggedLevel level;
-    LoggedScoring scoring;
-    friend bool operator==(const GameKind&, const GameKind&) = default;
-};
-
-GameKind KindOf(const LoggedGame& game);
 // Every Klondike level with every score mode, then Quatro.
 std::vector<GameKind> AllKinds();
 

@@ -1,15 +1,10 @@
 #include "game/solver/move.h"
 
-#include <array>
-#include <charconv>
+#include "game/engine/card_text.h"
 
 namespace solver {
 
 namespace {
-
-constexpr std::array<std::string_view, engine::kRankCount> kRankTexts = {"A", "2", "3",  "4", "5", "6", "7",
-                                                                         "8", "9", "10", "J", "Q", "K"};
-constexpr std::string_view kSuitLetters = "CDHS";
 
 std::string pileText(int pile) {
     return "t" + std::to_string(pile + 1);
@@ -43,7 +38,7 @@ std::optional<Move> fromPile(std::string_view source, std::string_view target) {
         if (target != "f") return std::nullopt;
         return Move{.kind = MoveKind::PileToFoundation, .from = from};
     }
-    const auto card = CardFromText(source.substr(colon + 1));
+    const auto card = engine::CardFromText(source.substr(colon + 1));
     const auto to = pileFromText(target);
     if (!card || !to) return std::nullopt;
     return Move{.kind = MoveKind::PileToPile, .from = from, .to = static_cast<std::int8_t>(*to), .card = *card};
@@ -51,29 +46,14 @@ std::optional<Move> fromPile(std::string_view source, std::string_view target) {
 
 }  // namespace
 
-std::string CardText(engine::CardCode card) {
-    if (!engine::isFaceUp(card)) return "??";
-    return std::string(kRankTexts[engine::rankOf(card)]) + kSuitLetters[engine::suitOf(card)];
-}
-
-std::optional<engine::CardCode> CardFromText(std::string_view text) {
-    if (text.size() < 2) return std::nullopt;
-    const auto suit = kSuitLetters.find(text.back());
-    if (suit == std::string_view::npos) return std::nullopt;
-    text.remove_suffix(1);
-    for (int rank = 0; rank < engine::kRankCount; ++rank) {
-        if (kRankTexts[rank] == text) return engine::cardOf(rank, static_cast<int>(suit));
-    }
-    return std::nullopt;
-}
-
 std::string MoveText(const Move& move) {
     switch (move.kind) {
         case MoveKind::Stock: return "stock";
         case MoveKind::WasteToPile: return "waste>" + pileText(move.to);
         case MoveKind::WasteToFoundation: return "waste>f";
         case MoveKind::PileToFoundation: return pileText(move.from) + ">f";
-        case MoveKind::PileToPile: return pileText(move.from) + ":" + CardText(move.card) + ">" + pileText(move.to);
+        case MoveKind::PileToPile:
+            return pileText(move.from) + ":" + engine::CardText(move.card) + ">" + pileText(move.to);
         case MoveKind::TurnPile: return pileText(move.from);
     }
     return {};

@@ -6,7 +6,7 @@
 //   t2>f         the top card of pile 2 to its foundation
 //   t4:7H>t6     the face-up 7H of pile 4, with every card on it, onto pile 6
 //   t5           a click that turns the face-down top card of pile 5
-// Cards read rank A 2 .. 10 J Q K, then suit C D H S. Piles are 0-6 in the struct.
+// Cards read as in game/engine/card_text.h ("10H"). Piles are 0-6 in the struct.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +26,6 @@ struct Move {
 
     friend bool operator==(const Move&, const Move&) = default;
 };
-
-std::string CardText(engine::CardCode card);
-std::optional<engine::CardCode> CardFromText(std::string_view text);
 
 std::string MoveText(const Move& move);
 // Spaces around the text are allowed; anything else that is not a move gives nothing.

@@ -18,9 +18,8 @@ struct PlayRules {
 
 PlayRules PlayRulesOf(const engine::SettingsRecord& settings);
 
-// kUnlimitedRedeals, or how many more times the waste may be turned over. Vegas counts every
-// click on the empty stock and refuses from the third; once that count has reached three, no
-// mode turns over.
+// kUnlimitedRedeals, or how many more times the waste may be turned over, as the engine's
+// Vegas pass count allows (engine::TurnOversLeft).
 int RedealsLeft(engine::ScoreMode score, int vegasPasses);
 
 }  // namespace solver

@@ -48,7 +48,7 @@ CardCode takeWasteTop(Position& position) {
 }
 
 void toFoundation(Position& position, CardCode card) {
-    ++position.foundation[engine::suitOf(card)];
+    ++position.foundation[engine::suitIndexOf(card)];
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ Position PositionOf(const engine::GameState& state, int redealsLeft) {
     for (int i = state.StockCount - 1; i >= 0; --i) position.talon[position.talonSize++] = state.Stock[i];
     for (CardCode top : state.Foundations) {
         if (engine::isFaceUp(top))
-            position.foundation[engine::suitOf(top)] = static_cast<std::uint8_t>(engine::rankOf(top) + 1);
+            position.foundation[engine::suitIndexOf(top)] = static_cast<std::uint8_t>(engine::rankOf(top) + 1);
     }
     position.redealsLeft = redealsLeft;
     return position;

@@ -75,7 +75,7 @@ inline bool GoesOnto(engine::CardCode target, engine::CardCode card) {
     return target < engine::kCardCount && card < engine::kCardCount && detail::kGoesOnto[target][card];
 }
 inline bool FoundationTakes(const Position& position, engine::CardCode card) {
-    return position.foundation[engine::suitOf(card)] == engine::rankOf(card);
+    return position.foundation[engine::suitIndexOf(card)] == engine::rankOf(card);
 }
 // At Hard, cards move to another pile only from the lowest face-up card of a pile.
 inline bool RunMayStartAt(const Pile& pile, int index, const PlayRules& rules) {

@@ -1,7 +1,9 @@
 #pragma once
 // Whether a Klondike position can be won with perfect play, seeing the face-down cards, and a
 // line that wins. The search is a depth-first walk over positions that keeps every position
-// it has finished with, so its answer is exact unless a limit stops it first.
+// it has finished with, so its answer is exact unless a limit stops it first (walk.h), after
+// short probes that find most wins sooner (probes.h). The walk tries the moves of
+// search_moves.h and plays those of safe_moves.h without trying others.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

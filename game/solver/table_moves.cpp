@@ -10,20 +10,10 @@ using engine::GameState;
 
 namespace {
 
-// The foundation a card goes to with a second click on it: its predecessor's, or the first
-// empty one for an Ace; the first foundation when none takes it.
-int foundationFor(const GameState& state, CardCode card) {
-    for (int f = 0; f < engine::kFoundationCount; ++f) {
-        if (!engine::isEmptyCell(state.Foundations[f]) && engine::FoundationTakes(state, f, card)) return f;
-    }
-    for (int f = 0; f < engine::kFoundationCount; ++f) {
-        if (engine::FoundationTakes(state, f, card)) return f;
-    }
-    return 0;
-}
-
+// The foundation a second click on the card would send it to; a card no foundation takes is
+// tried on the first, which refuses it.
 engine::TableSlot foundationSlot(const GameState& state, CardCode card) {
-    return {engine::kFirstFoundationColumn + foundationFor(state, card), state.BaseRow};
+    return {engine::kFirstFoundationColumn + engine::FoundationForSecondClick(state, card).value_or(0), state.BaseRow};
 }
 
 // A card goes onto the pile's last card, or into its first cell.
@@ -51,11 +41,6 @@ std::optional<int> rowOf(const GameState& state, int pile, CardCode card) {
         if (state.Tableau[pile][row] == card) return row;
     }
     return std::nullopt;
-}
-
-void click(engine::Table& table, engine::TableSlot slot) {
-    const GameState& state = table.state();
-    table.KlondikeClick(engine::SlotX(state, slot.column) + 2, engine::SlotY(state, slot.row) + 1);
 }
 
 }  // namespace
@@ -94,15 +79,15 @@ std::optional<MoveSlots> SlotsOf(const GameState& state, const Move& move) {
 
 bool PlayOnTable(engine::Table& table, const Move& move) {
     if (move.kind == MoveKind::PileToPile && move.from == move.to) return false;
-    if (table.state().SelectState != 0) table.RightButtonPress(0, 0);
+    if (table.pickPending()) table.KeyDropPick();
     const auto slots = SlotsOf(table.state(), move);
     if (!slots) return false;
     const GameState before = table.state();
-    click(table, {slots->pick.column, slots->pick.row});
+    table.KeyClick({slots->pick.column, slots->pick.row});
     if (slots->destination) {
         // A refused pick would make the second click a first one.
         if (table.state().SelectState == 0) return false;
-        click(table, *slots->destination);
+        table.KeyClick(*slots->destination);
     }
     return engine::CardsDiffer(before, table.state());
 }

@@ -18,7 +18,9 @@ struct MoveSlots {
 // Nothing when the move's card is not where the move says.
 std::optional<MoveSlots> SlotsOf(const engine::GameState& state, const Move& move);
 
-// Makes the move's clicks; says whether the cards changed. Any pick is dropped first.
+// Makes the move's clicks through the table's own gestures, as a player at the keyboard makes
+// them (each click a step of the undo history, and the clock started as by any click); says
+// whether the cards changed. Any pick is dropped first.
 bool PlayOnTable(engine::Table& table, const Move& move);
 
 }  // namespace solver

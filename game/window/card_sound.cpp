@@ -4,9 +4,9 @@
 
 namespace game {
 
-void CardSound::PlayCardSound(const engine::SettingsRecord& settings) {
+void CardSound::PlayCardSound(const engine::SettingsRecord& settings, engine::InputMode input) {
     if (!engine::soundOn(settings)) return;
-    if (engine::dragAndDropInput(settings) && CardSoundPlayed) return;
+    if (input == engine::InputMode::DragAndDrop && CardSoundPlayed) return;
     player_.play(path_);
     ++timesPlayed_;
     CardSoundPlayed = true;

@@ -12,7 +12,8 @@ class CardSound {
 public:
     CardSound(platform::WavPlayer& player, std::string path) : player_(player), path_(std::move(path)) {}
 
-    void PlayCardSound(const engine::SettingsRecord& settings);
+    // `input`: how the gesture that sounds it is made.
+    void PlayCardSound(const engine::SettingsRecord& settings, engine::InputMode input);
     void buttonReleased() { CardSoundPlayed = false; }
     // How often the sound has actually been started, for the window's tests.
     int timesPlayed() const { return timesPlayed_; }

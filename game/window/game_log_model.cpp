@@ -1,7 +1,7 @@
 #include "game/window/game_log_model.h"
 
 #include "game/files/game_log.h"
-#include "game/window/game_tally.h"
+#include "game/window/tally_link.h"
 
 namespace game {
 
@@ -17,14 +17,14 @@ QStringList logColumns() {
 
 }  // namespace
 
-GameLogModel::GameLogModel(GameTally& tally, QObject* parent)
+GameLogModel::GameLogModel(TallyLink& link, QObject* parent)
     : QAbstractTableModel(parent),
-      tally_(tally),
+      tally_(link.tally()),
       columns_(logColumns()),
-      rows_(static_cast<int>(tally.games().size())) {
-    connect(&tally_, &GameTally::gamesChanged, this, &GameLogModel::readAnew);
-    connect(&tally_, &GameTally::gameAdded, this, &GameLogModel::added);
-    connect(&tally_, &GameTally::gameJudged, this, &GameLogModel::judged);
+      rows_(static_cast<int>(tally_.games().size())) {
+    connect(&link, &TallyLink::gamesChanged, this, &GameLogModel::readAnew);
+    connect(&link, &TallyLink::gameAdded, this, &GameLogModel::added);
+    connect(&link, &TallyLink::gameJudged, this, &GameLogModel::judged);
 }
 
 int GameLogModel::rowCount(const QModelIndex& parent) const {

@@ -9,11 +9,12 @@
 namespace game {
 
 class GameTally;
+class TallyLink;
 
 class GameLogModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit GameLogModel(GameTally& tally, QObject* parent = nullptr);
+    explicit GameLogModel(TallyLink& link, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -15,12 +15,11 @@
 #include "game/files/high_score_file.h"
 #include "game/files/messages.h"
 #include "game/files/settings_file.h"
-#include "game/solver/winnable_deal.h"
 #include "game/window/about_box.h"
 #include "game/window/card_set_path.h"
 #include "game/window/deal_number_dialog.h"
 #include "game/window/end_game.h"
-#include "game/window/game_tally.h"
+#include "game/window/tally_link.h"
 #include "game/window/high_score_window.h"
 #include "game/window/playlist_editor.h"
 #include "game/window/solver_help.h"
@@ -29,6 +28,7 @@
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
@@ -86,6 +86,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
       sheetPreload_(std::in_place, startupFolder_),
       highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
+      newDeals_(platform::postTo(this)),
       music_(model_.settings,
              {[this](const QString& song) { panels_[kSongPanel]->setText(song); }, [this] { updateActions(); }}) {
     setObjectName("Main");
@@ -100,8 +101,9 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     setCentralWidget(table_);
     createMenus();
     createStatusBar();
-    solverHelp_ = std::make_unique<SolverHelp>(model_, *table_, *statusBar());
-    tally_ = std::make_unique<GameTally>(model_.table, model_.settings, startupFolder_, environment_.now);
+    solverHelp_ = std::make_unique<SolverHelpView>(model_, *table_, *statusBar());
+    tallyLink_ = std::make_unique<TallyLink>(model_.table, model_.settings, startupFolder_, environment_.now);
+    tally_ = &tallyLink_->tally();
     chooseDealNumber = [this](std::uint32_t current) { return askDealNumber(this, current); };
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, [this] { model_.table.Timer2Timer(); });
@@ -224,7 +226,8 @@ void MainWindow::createMenus() {
     ShowWinnable1 = addCommand(
         options, "ShowWinnable1", "Show if &winnable", [this] { solverHelp_->ShowWinnable1Click(); }, true);
     WinnableOnly1 = addCommand(
-        options, "WinnableOnly1", "Winnable deals &only", [this] { winnableOnly_ = !winnableOnly_; }, true);
+        options, "WinnableOnly1", "Winnable deals &only",
+        [this] { newDeals_.setWinnableOnly(!newDeals_.winnableOnly()); }, true);
     ShowDealNumber1 = addCommand(
         options, "ShowDealNumber1", "Show deal &number",
         [this] {
@@ -289,7 +292,7 @@ void MainWindow::updateActions() {
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
     FitTable1->setChecked(table_->fitsToWindow());
     ShowWinnable1->setChecked(solverHelp_->showsWinnable());
-    WinnableOnly1->setChecked(winnableOnly_);
+    WinnableOnly1->setChecked(newDeals_.winnableOnly());
     ShowDealNumber1->setChecked(showDealNumber_);
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
@@ -441,18 +444,18 @@ void MainWindow::undoAvailable(bool available) {
 }
 
 void MainWindow::dealNew(void (engine::Table::*command)(std::time_t)) {
-    engine::Table& table = model_.table;
     const bool klondikeNext = command == &engine::Table::Klondike1Click ||
                               (command == &engine::Table::Restart1Click && engine::isKlondike(model_.settings));
-    const auto now = static_cast<std::uint32_t>(environment_.now());
-    const std::uint32_t number =
-        winnableOnly_ && klondikeNext
-            ? solver::WinnableDealFrom(now, model_.settings.LevelSetting(), model_.settings.ScoreSetting())
-            : now;
-    tally_->ended(false);
-    (table.*command)(number);
-    tally_->dealt();
-    updateTitle();
+    newDeals_.choose(static_cast<std::uint32_t>(environment_.now()), klondikeNext, model_.settings.LevelSetting(),
+                     model_.settings.ScoreSetting(), [this, command](std::uint32_t number) {
+                         tally_->ended(false);
+                         (model_.table.*command)(number);
+                         tally_->dealt();
+                         updateTitle();
+                         // A deal found in the background comes after the command's own update.
+                         updateActions();
+                         solverHelp_->positionMayHaveChanged();
+                     });
 }
 
 void MainWindow::SelectDeal1Click() {
@@ -472,7 +475,7 @@ void MainWindow::updateTitle() {
 }
 
 StatisticsWindow& MainWindow::statisticsWindow() {
-    if (!Statistics_) Statistics_ = new StatisticsWindow(*tally_, this);
+    if (!Statistics_) Statistics_ = new StatisticsWindow(*tallyLink_, this);
     return *Statistics_;
 }
 

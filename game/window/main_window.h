@@ -13,10 +13,11 @@
 #include "game/engine/game_status.h"
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
+#include "game/session/new_deals.h"
 #include "game/window/card_sheet_preload.h"
 #include "game/window/card_sound.h"
 #include "game/window/music_control.h"
-#include "game/window/table_model.h"
+#include "game/window/game_on_screen.h"
 #include "platform/audio/wav_player.h"
 
 class QAction;
@@ -32,8 +33,9 @@ namespace game {
 class About;
 class EndGame;
 class HighScore;
-class SolverHelp;
+class SolverHelpView;
 class GameTally;
+class TallyLink;
 class StatisticsWindow;
 class TableView;
 class midi1;
@@ -59,9 +61,9 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    TableModel& model() { return model_; }
+    GameOnScreen& model() { return model_; }
     TableView* table() const { return table_; }
-    const SolverHelp& solverHelp() const { return *solverHelp_; }
+    const SolverHelpView& solverHelp() const { return *solverHelp_; }
     // The menu item of that component name; none for another name.
     QAction* action(const QString& name) const;
     QString panelText(int panel) const;
@@ -92,6 +94,7 @@ public:
     void Soundon1Click();
     void Midiplaylist1Click();
     MusicControl& music() { return music_; }
+    const NewDeals& newDeals() const { return newDeals_; }
     // The playlist editor, made at its first use and kept.
     midi1& playlistEditor();
     void Help2Click();
@@ -136,13 +139,14 @@ private:
     void RecolourCorners();
 
     Environment environment_;
-    TableModel model_;
+    GameOnScreen model_;
     StartupFolder startupFolder_;
     // Started before the widgets are made; taken, and gone, in FormCreate.
     std::optional<CardSheetPreload> sheetPreload_;
     HighScoreTable highScores_;
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;
+    NewDeals newDeals_;
     MusicControl music_;
     bool shownOnce_ = false;
     TableView* table_ = nullptr;
@@ -176,14 +180,14 @@ private:
     QAction* WinnableOnly1 = nullptr;
     // Options of this session only: the settings file has no room for them.
     bool showDealNumber_ = false;
-    bool winnableOnly_ = false;
-    std::unique_ptr<GameTally> tally_;
+    std::unique_ptr<TallyLink> tallyLink_;
+    GameTally* tally_ = nullptr;
     StatisticsWindow* Statistics_ = nullptr;
     QAction* Musicon1 = nullptr;
     QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;
     // Last, so its searches end while the table they were about still exists.
-    std::unique_ptr<SolverHelp> solverHelp_;
+    std::unique_ptr<SolverHelpView> solverHelp_;
 };
 
 }  // namespace game

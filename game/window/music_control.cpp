@@ -6,6 +6,7 @@
 #include "game/files/messages.h"
 #include "platform/message.h"
 #include "platform/qt/shown_text.h"
+#include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
@@ -32,10 +33,8 @@ bool isMp3(const std::string& path) {
 MusicControl::MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont)
     : settings_(settings),
       view_(std::move(view)),
-      MediaPlayer1(
-          std::move(soundFont), [this](std::function<void()> notice) { postToWindowThread(std::move(notice)); },
-          [this] { MediaPlayer1Notify(); }),
-      loader_([this](std::function<void()> loaded) { postToWindowThread(std::move(loaded)); }) {
+      MediaPlayer1(std::move(soundFont), platform::postTo(this), [this] { MediaPlayer1Notify(); }),
+      loader_(platform::postTo(this)) {
     mp3EndPoll_.setInterval(kMp3EndPollMs);
     connect(&mp3EndPoll_, &QTimer::timeout, this, [this] { pollMp3(); });
 }
@@ -49,11 +48,6 @@ MusicControl::~MusicControl() {
         MPEGPlayer1.Close();
     }
     MPEGPlayer1.Deinit();
-}
-
-// Safe from any thread; what is still on its way when this goes is dropped with it.
-void MusicControl::postToWindowThread(std::function<void()> work) {
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 void MusicControl::ReadPlaylist(const StartupFolder& folder) {
@@ -72,7 +66,7 @@ void MusicControl::startSoon() {
 // it takes longer than building the window, and the window would wait for it. Its check is
 // told before the first song's outcome.
 void MusicControl::requestLoad(std::function<std::function<void()>()> load) {
-    loader_.request([this, load = std::move(load)]() -> platform::SongLoader::Loaded {
+    loader_.request([this, load = std::move(load)](const std::atomic<bool>&) -> platform::BackgroundWorker::Delivery {
         const bool mp3Decodes = platform::Mp3Player::Init();
         auto loaded = load();
         return [this, mp3Decodes, loaded = std::move(loaded)] {

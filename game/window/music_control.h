@@ -13,7 +13,7 @@
 #include "game/files/startup_folder.h"
 #include "platform/audio/midi_player.h"
 #include "platform/audio/mp3_player.h"
-#include "platform/audio/song_loader.h"
+#include "platform/background_worker.h"
 
 namespace game {
 
@@ -66,7 +66,6 @@ private:
     void musicOff();
     void advance();
     void pollMp3();
-    void postToWindowThread(std::function<void()> work);
 
     engine::SettingsRecord& settings_;
     View view_;
@@ -76,7 +75,7 @@ private:
     bool mp3LibraryChecked_ = false;
     QTimer mp3EndPoll_;
     // Last, so that it is gone, and its thread with it, before the players.
-    platform::SongLoader loader_;
+    platform::BackgroundWorker loader_;
 };
 
 }  // namespace game

@@ -4,8 +4,9 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "game/engine/options.h"
-#include "game/window/hint_messages.h"
+#include "game/session/hint_messages.h"
+#include "platform/message.h"
+#include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
@@ -22,34 +23,21 @@ QString panelText(const KnownVerdict* known) {
 
 }  // namespace
 
-SolverHelp::SolverHelp(TableModel& model, TableView& view, QStatusBar& bar)
-    : model_(model), hint_(model.table, model.settings, view, search_), bar_(bar) {
-    connect(&search_, &WinnableSearch::answered, this, [this] { answered(); });
-}
+SolverHelpView::SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar& bar)
+    : hint_(model.table, view), bar_(bar), help_(model, platform::postTo(this), *this) {}
 
-void SolverHelp::Hint1Click() {
-    engine::Table& table = model_.table;
-    if (!engine::isKlondike(model_.settings) || table.dragging()) return;
-    table.dropPick();
-    table.excludeFromHighScores(engine::HelpHint);
-    positionMayHaveChanged();
-    hint_.ask(*current_);
-    askSearches();
-}
-
-void SolverHelp::ShowWinnable1Click() {
+void SolverHelpView::ShowWinnable1Click() {
     if (panel_) {
         delete panel_;
         panel_ = nullptr;
     } else {
         addPanel();
     }
-    showVerdict();
-    askSearches();
+    help_.showWinnable(panel_ != nullptr);
 }
 
 // As wide as its longest text, in a frame like the other panels'.
-void SolverHelp::addPanel() {
+void SolverHelpView::addPanel() {
     panel_ = new QLabel(&bar_);
     panel_->setObjectName("WinnablePanel");
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -63,39 +51,12 @@ void SolverHelp::addPanel() {
     panel_->show();
 }
 
-void SolverHelp::positionMayHaveChanged() {
-    // Lifted cards are out of their pile until the drop.
-    if (model_.table.dragging()) return;
-    std::optional<PositionQuestion> now;
-    if (engine::isKlondike(model_.settings)) now = QuestionOf(model_.table.state(), model_.settings);
-    if (now == current_) return;
-    current_ = now;
-    hint_.positionChanged(current_);
-    showVerdict();
-    askSearches();
+void SolverHelpView::verdictChanged() {
+    if (panel_) panel_->setText(panelText(help_.verdict()));
 }
 
-// The panel first: the hint may open a message box that waits for the player.
-void SolverHelp::answered() {
-    showVerdict();
-    hint_.answer();
-    askSearches();
-}
-
-// Only a verdict helps the player; "Thinking" and "Undecided" tell nothing.
-void SolverHelp::showVerdict() {
-    if (!panel_ || !current_) return;
-    const KnownVerdict* known = search_.known(*current_);
-    panel_->setText(panelText(known));
-    if (known && known->verdict != solver::Verdict::Unknown) model_.table.excludeFromHighScores(engine::HelpVerdict);
-}
-
-void SolverHelp::askSearches() {
-    std::vector<PositionQuestion> wanted = hint_.wanted();
-    if (panel_ && current_ && std::find(wanted.begin(), wanted.end(), *current_) == wanted.end()) {
-        wanted.insert(wanted.begin(), *current_);
-    }
-    search_.want(std::move(wanted));
+void SolverHelpView::tell(const std::string& text) {
+    platform::showMessage(text, hint_messages::kCaption);
 }
 
 }  // namespace game

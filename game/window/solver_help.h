@@ -1,14 +1,12 @@
 #pragma once
-// The solver's help in the main window: Game > Hint, and Options > Show if winnable with its
-// status-bar panel. Both are answered by searches off the window's thread; either one takes
-// the game out of the high-score list.
+// The solver's help in the main window: the hint's frames and words, and the status bar's
+// panel of Options > Show if winnable. What is asked and what it costs is the session's.
 #include <QObject>
-#include <optional>
+#include <memory>
 
+#include "game/session/solver_help.h"
 #include "game/window/hint.h"
-#include "game/window/position_question.h"
-#include "game/window/table_model.h"
-#include "game/window/winnable_search.h"
+#include "game/window/game_on_screen.h"
 
 class QLabel;
 class QStatusBar;
@@ -17,37 +15,32 @@ namespace game {
 
 class TableView;
 
-class SolverHelp : public QObject {
+class SolverHelpView : public QObject, private HelpShown {
     Q_OBJECT
 public:
     // The panel goes at the end of the status bar while the option is on; the bar holds
     // nothing of it while it is off.
-    SolverHelp(TableModel& model, TableView& view, QStatusBar& bar);
+    SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar& bar);
 
-    void Hint1Click();
-    // Off at every start, and never saved.
+    void Hint1Click() { help_.hint(); }
     void ShowWinnable1Click();
-    bool showsWinnable() const { return panel_ != nullptr; }
-
-    // After every gesture and command: a new position is searched for what is wanted of it,
-    // and the search of one gone stops.
-    void positionMayHaveChanged();
+    bool showsWinnable() const { return help_.showsWinnable(); }
+    void positionMayHaveChanged() { help_.positionMayHaveChanged(); }
 
     const Hint& hint() const { return hint_; }
 
 private:
-    void answered();
+    void showMove(const solver::Move& move) override { hint_.showMove(move); }
+    void tell(const std::string& text) override;
+    void positionLeft() override { hint_.hideFrames(); }
+    void verdictChanged() override;
     void addPanel();
-    void showVerdict();
-    void askSearches();
 
-    TableModel& model_;
-    WinnableSearch search_;
     Hint hint_;
     QStatusBar& bar_;
     QLabel* panel_ = nullptr;
-    // None outside Klondike.
-    std::optional<PositionQuestion> current_;
+    // Last: its searches report to the members above until it is gone.
+    SolverHelp help_;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "game/engine/engine.h"
 #include "game/window/main_window.h"
-#include "tests/support/debug_print.h"
 #include "tests/support/table_check.h"
 
 namespace game {
@@ -51,7 +50,8 @@ void writeDump(MainWindow& window) {
     const auto& state = window.model().table.state();
     const auto& settings = window.model().settings;
     std::ofstream dump(window.startupFolder().DataFilePath("vadi-state.txt"));
-    dump << (engine::isKlondike(settings) ? engine::dumpTableau(state) : engine::dumpQuatro(state));
+    dump << (engine::isKlondike(settings) ? engine::KlondikeTableText(state, engine::TableTextDetail::Everything)
+                                          : engine::QuatroTableText(state));
     dump << "fault: " << engine::TableFault(state, settings) << "\n";
 }
 

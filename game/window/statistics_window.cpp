@@ -18,7 +18,7 @@
 #include "game/files/game_statistics.h"
 #include "game/files/text_lines.h"
 #include "game/window/game_log_model.h"
-#include "game/window/game_tally.h"
+#include "game/window/tally_link.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
 
@@ -32,11 +32,8 @@ const QStringList kSummaryColumns = {"Played",     "Won",        "Won %",     "S
                                      "Worst time", "Best score", "Balance",   "Won of winnable"};
 
 QString kindName(const GameKind& kind) {
-    if (kind.variant == LoggedVariant::Quatro) return "Quatro";
-    const char* levels[] = {"Easy", "Medium", "Hard"};
-    const char* scorings[] = {"Normal", "Vegas", "None"};
-    return QString("Klondike %1, %2")
-        .arg(levels[static_cast<int>(kind.level)], scorings[static_cast<int>(kind.scoring)]);
+    if (!kind) return "Quatro";
+    return QString("Klondike %1, %2").arg(LevelName(kind->level), ScoreModeName(kind->score));
 }
 
 QString duration(std::optional<double> seconds) {
@@ -81,7 +78,8 @@ void put(QTableWidget* widget, int row, int column, const QString& text) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(parent), tally_(tally) {
+StatisticsWindow::StatisticsWindow(TallyLink& link, QWidget* parent)
+    : QDialog(parent), link_(link), tally_(link.tally()) {
     setObjectName("Statistics");
     setWindowTitle("Statistics");
     auto* layout = new QVBoxLayout(this);
@@ -93,7 +91,7 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
     kindsCaption->setBuddy(summary_);
     auto* logCaption = new QLabel("&Log, newest first", this);
     log_ = new QTableView(this);
-    log_->setModel(new GameLogModel(tally_, log_));
+    log_->setModel(new GameLogModel(link_, log_));
     readOnlyRows(log_);
     sizeLogColumns(log_);
     log_->setObjectName("Log");
@@ -115,9 +113,9 @@ StatisticsWindow::StatisticsWindow(GameTally& tally, QWidget* parent) : QDialog(
     const auto refreshSummary = [this] {
         if (isVisible()) fillSummary();
     };
-    connect(&tally_, &GameTally::gamesChanged, this, refreshSummary);
-    connect(&tally_, &GameTally::gameAdded, this, refreshSummary);
-    connect(&tally_, &GameTally::gameJudged, this, refreshSummary);
+    connect(&link_, &TallyLink::gamesChanged, this, refreshSummary);
+    connect(&link_, &TallyLink::gameAdded, this, refreshSummary);
+    connect(&link_, &TallyLink::gameJudged, this, refreshSummary);
     chooseExportFile = [this] {
         return QFileDialog::getSaveFileName(this, "Export the log", "vadi-games.csv", "CSV files (*.csv)");
     };
@@ -151,7 +149,8 @@ void StatisticsWindow::fillSummary() {
     for (int row = 0; row < static_cast<int>(played.size()); ++row) {
         const auto& [kind, s] = played[static_cast<std::size_t>(row)];
         rows << kindName(kind);
-        const bool scored = kind.scoring == LoggedScoring::Normal || kind.scoring == LoggedScoring::Vegas;
+        const bool scored = kind && kind->score != engine::ScoreMode::None;
+        const bool vegas = kind && kind->score == engine::ScoreMode::Vegas;
         const QString cells[] = {
             QString::number(s.played),
             QString::number(s.won),
@@ -163,7 +162,7 @@ void StatisticsWindow::fillSummary() {
             duration(s.averageSeconds),
             duration(s.worstSeconds ? std::optional<double>(*s.worstSeconds) : std::nullopt),
             scored && s.bestScore ? QString::number(*s.bestScore) : "-",
-            kind.scoring == LoggedScoring::Vegas ? QString::number(s.balance) : "-",
+            vegas ? QString::number(s.balance) : "-",
             s.winnablePlayed > 0
                 ? QString("%1 of %2 (%3)").arg(s.winnableWon).arg(s.winnablePlayed).arg(share(s.winnableWonShare()))
                 : "-",

@@ -13,11 +13,12 @@ class QTableWidget;
 namespace game {
 
 class GameTally;
+class TallyLink;
 
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(GameTally& tally, QWidget* parent = nullptr);
+    StatisticsWindow(TallyLink& link, QWidget* parent = nullptr);
 
     // Answers the export's file dialog with a path; empty on Cancel. Tests replace it.
     std::function<QString()> chooseExportFile;
@@ -34,6 +35,7 @@ public:
 private:
     void fillSummary();
 
+    TallyLink& link_;
     GameTally& tally_;
     QTableWidget* summary_ = nullptr;
     QTableView* log_ = nullptr;

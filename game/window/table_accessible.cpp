@@ -278,7 +278,7 @@ void tell(QAccessibleInterface* target, QAccessible::Event event) {
 
 }  // namespace
 
-void tellKeyboardFocus(TableView& view) {
+void announceKeyboardFocus(TableView& view) {
     TableAccessible* table = tableOf(view);
     if (table == nullptr) return;
     QAccessibleInterface* card = table->cardAt(view.keyboardSlot());
@@ -289,7 +289,7 @@ void tellKeyboardFocus(TableView& view) {
 // When the card under the keyboard reads otherwise, its name and place changed: the focus
 // moves to the card's new object, which Orca reads, and the change is told for readers that
 // keep names.
-void tellCardsChanged(TableView& view) {
+void announceCardsChanged(TableView& view) {
     TableAccessible* table = tableOf(view);
     if (table == nullptr) return;
     QAccessibleInterface* card = table->cardAt(view.keyboardSlot());

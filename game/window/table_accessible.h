@@ -10,7 +10,7 @@ class TableView;
 // Makes a table widget answer with the interface above, from the end of its constructor.
 void installTableAccessibility(TableView& view);
 // A screen reader hears of the keyboard's new place, or of the cards changed under it.
-void tellKeyboardFocus(TableView& view);
-void tellCardsChanged(TableView& view);
+void announceKeyboardFocus(TableView& view);
+void announceCardsChanged(TableView& view);
 
 }  // namespace game

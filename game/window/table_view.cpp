@@ -10,7 +10,6 @@
 #include "cardset/cardset.h"
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
-#include "game/engine/keyboard_play.h"
 #include "game/engine/options.h"
 #include "game/engine/quatro.h"
 #include "game/window/table_accessible.h"
@@ -48,15 +47,15 @@ const QColor kMarkDark(0, 0, 0);
 
 }  // namespace
 
-TableView::TableView(TableModel& model, CardSound& sound, QWidget* parent)
+TableView::TableView(GameOnScreen& model, CardSound& sound, QWidget* parent)
     : QWidget(parent), model_(model), sound_(sound) {
     setObjectName("Table");
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
     installTableAccessibility(*this);
-    connect(this, &TableView::keyboardFocusMoved, this, [this] { game::tellKeyboardFocus(*this); });
-    connect(this, &TableView::cardsChanged, this, [this] { game::tellCardsChanged(*this); });
+    connect(this, &TableView::keyboardFocusMoved, this, [this] { game::announceKeyboardFocus(*this); });
+    connect(this, &TableView::cardsChanged, this, [this] { game::announceCardsChanged(*this); });
     model_.table.showOn(*this);
 }
 
@@ -118,7 +117,7 @@ QRect TableView::slotRect(int column, int row) const {
 
 void TableView::invalidateSlot(int column, int row) {
     updateTable(slotRect(column, row));
-    tellCardsChanged();
+    scheduleCardsChangedNotice();
 }
 
 // Down to the bottom of the longest pile, row 18.
@@ -126,18 +125,18 @@ void TableView::invalidateColumn(int column, int row) {
     const QRect top = slotRect(column, row);
     const int bottom = engine::SlotY(model_.table.state(), engine::kPileCells - 1) + kCardHeight;
     updateTable(QRect(top.left(), top.top(), kCardWidth, bottom - top.top()));
-    tellCardsChanged();
+    scheduleCardsChangedNotice();
 }
 
 void TableView::invalidateAll() {
     update();
-    tellCardsChanged();
+    scheduleCardsChangedNotice();
 }
 
 // Many slots change in one move, and the pick with them; a screen reader hears of them
 // once, after the move.
-void TableView::tellCardsChanged() {
-    if (markShown_) updateKeyboardMark();
+void TableView::scheduleCardsChangedNotice() {
+    if (model_.keys.markShown()) updateKeyboardMark();
     if (cardsChangePending_) return;
     cardsChangePending_ = true;
     QMetaObject::invokeMethod(
@@ -154,7 +153,7 @@ void TableView::updateWindow() {
 }
 
 void TableView::cardSound() {
-    sound_.PlayCardSound(model_.settings);
+    sound_.PlayCardSound(model_.settings, model_.table.gestureInput());
 }
 
 void TableView::setTableColour(std::uint32_t packed) {
@@ -179,7 +178,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     // The pick stays framed on every repaint while it is pending, not only when it was made.
     if (pickFrame_) paintFrame(painter, *pickFrame_);
     if (hintFrame_) paintFrame(painter, *hintFrame_);
-    if (markShown_) paintKeyboardMark(painter);
+    if (model_.keys.markShown()) paintKeyboardMark(painter);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
 
@@ -230,9 +229,7 @@ bool TableView::klondikeShown() const {
 }
 
 engine::TableSlot TableView::keyboardSlot() const {
-    engine::KeyboardFocus settled = keyboard_;
-    settled.settle(model_.table.state(), klondikeShown());
-    return settled.slot();
+    return model_.keys.place(model_.table.state(), klondikeShown());
 }
 
 QRect TableView::keyboardMarkRect() const {
@@ -255,16 +252,15 @@ void TableView::updateKeyboardMark() {
 }
 
 void TableView::hideKeyboardMark() {
-    if (!markShown_) return;
-    markShown_ = false;
+    if (!model_.keys.markShown()) return;
+    model_.keys.hideMark();
     updateKeyboardMark();
     markPainted_ = QRect();
 }
 
 void TableView::keyboardFollows(engine::TableSlot slot) {
-    if (!markShown_) return;
-    updateKeyboardMark();
-    keyboard_.moveTo(model_.table.state(), klondikeShown(), slot);
+    if (!model_.keys.markShown()) return;
+    model_.keys.follow(model_.table.state(), klondikeShown(), slot);
     updateKeyboardMark();
     emit keyboardFocusMoved();
 }
@@ -281,67 +277,41 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-// Keys the table plays; any other goes on to the window and its menus.
-bool TableView::playKey(int key) {
-    const engine::GameState& state = model_.table.state();
-    const bool klondike = klondikeShown();
-    // Settling also places a keyboard that never moved: on the first pile, or the Quatro grid.
-    keyboard_.settle(state, klondike);
-    const bool wasShown = markShown_;
-    const engine::TableSlot before = keyboard_.slot();
-    // Until an arrow or a pile's number shows the mark, the table takes no key: a key pressed
-    // by chance changes nothing a mouse player sees.
-    const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
-                       (klondike && key >= Qt::Key_1 && key < Qt::Key_1 + engine::kPileCount);
-    if (!wasShown && !moves) return false;
-    auto showMark = [this] {
-        updateKeyboardMark();
-        markShown_ = true;
-        updateKeyboardMark();
-    };
+std::optional<TableKey> TableView::tableKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            // The first arrow only shows where the keyboard stands.
-            if (wasShown) {
-                const engine::FocusStep step = key == Qt::Key_Left    ? engine::FocusStep::Left
-                                               : key == Qt::Key_Right ? engine::FocusStep::Right
-                                               : key == Qt::Key_Up    ? engine::FocusStep::Up
-                                                                      : engine::FocusStep::Down;
-                keyboard_.step(state, klondike, step);
-            }
-            break;
-        }
+        case Qt::Key_Left: return TableKey::Left;
+        case Qt::Key_Right: return TableKey::Right;
+        case Qt::Key_Up: return TableKey::Up;
+        case Qt::Key_Down: return TableKey::Down;
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter: engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::Act); break;
-        case Qt::Key_Escape: engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::DropPick); break;
-        case Qt::Key_F:
-            if (!klondike) return false;
-            engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::ToFoundation);
-            break;
-        case Qt::Key_Tab:
-            if (!klondike) return false;
-            engine::PlayKey(model_.table, keyboard_, klondike, engine::TableKey::TurnStock);
-            break;
+        case Qt::Key_Enter: return TableKey::Act;
+        case Qt::Key_Escape: return TableKey::DropPick;
+        case Qt::Key_F: return TableKey::ToFoundation;
+        case Qt::Key_Tab: return TableKey::TurnStock;
         default:
-            if (!klondike || key < Qt::Key_1 || key >= Qt::Key_1 + engine::kPileCount) return false;
-            keyboard_.toPile(state, key - Qt::Key_1);
-            break;
+            if (key >= Qt::Key_1 && key <= Qt::Key_7) {
+                return static_cast<TableKey>(static_cast<int>(TableKey::Pile1) + key - Qt::Key_1);
+            }
+            return std::nullopt;
     }
-    keyboard_.settle(state, klondike);
-    showMark();
-    const engine::TableSlot after = keyboard_.slot();
-    if (!wasShown || after.column != before.column || after.row != before.row) emit keyboardFocusMoved();
+}
+
+// Keys the table plays; any other goes on to the window and its menus.
+bool TableView::playKey(int key) {
+    const auto tableKey = tableKeyOf(key);
+    if (!tableKey) return false;
+    const TableKeys::Outcome outcome = model_.keys.key(model_.table, klondikeShown(), *tableKey);
+    if (!outcome.taken) return false;
+    updateKeyboardMark();
+    if (outcome.placeMoved) emit keyboardFocusMoved();
     return true;
 }
 
 void TableView::showPick(const engine::PickFrame&, const engine::PixelRect& frame) {
     pickFrame_ = rectOf(frame);
     updateTable(pickFrame_->adjusted(-2, -2, 2, 2));
-    tellCardsChanged();
+    scheduleCardsChangedNotice();
 }
 
 void TableView::hidePick() {
@@ -349,7 +319,7 @@ void TableView::hidePick() {
     const QRect frame = *pickFrame_;
     pickFrame_.reset();
     unframe(frame);
-    tellCardsChanged();
+    scheduleCardsChangedNotice();
 }
 
 void TableView::showHintFrame(const engine::PixelRect& frame) {

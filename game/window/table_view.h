@@ -5,17 +5,17 @@
 #include <QWidget>
 #include <optional>
 
-#include "game/engine/keyboard_focus.h"
 #include "game/engine/table_surface.h"
+#include "game/session/table_keys.h"
 #include "game/window/card_sound.h"
-#include "game/window/table_model.h"
+#include "game/window/game_on_screen.h"
 
 namespace game {
 
 class TableView : public QWidget, public engine::TableSurface {
     Q_OBJECT
 public:
-    TableView(TableModel& model, CardSound& sound, QWidget* parent = nullptr);
+    TableView(GameOnScreen& model, CardSound& sound, QWidget* parent = nullptr);
 
     QRect slotRect(int column, int row) const;
     // The widget's pixels per table unit chosen at start-up, 1 unless the table is drawn
@@ -36,7 +36,7 @@ public:
     // The keyboard's place, and whether its mark is shown: from the first arrow key to the next
     // mouse press, so that a mouse player sees the table as it always was.
     engine::TableSlot keyboardSlot() const;
-    bool keyboardMarkShown() const { return markShown_; }
+    bool keyboardMarkShown() const { return model_.keys.markShown(); }
     bool klondikeShown() const;
     // While its mark is shown, the keyboard follows a hint to the card it names.
     void keyboardFollows(engine::TableSlot slot);
@@ -78,11 +78,13 @@ private:
     void paintFreeSlots(QPainter& painter);
     void paintFrame(QPainter& painter, const QRect& frame);
     void paintKeyboardMark(QPainter& painter);
+    // The Qt keys the table plays.
+    static std::optional<TableKey> tableKeyOf(int key);
     bool playKey(int key);
     QRect keyboardMarkRect() const;
     void updateKeyboardMark();
     void hideKeyboardMark();
-    void tellCardsChanged();
+    void scheduleCardsChangedNotice();
     void unframe(const QRect& frame);
     void startDrag(const engine::Lift& lift);
     QRect dragImageRect() const;
@@ -95,7 +97,7 @@ private:
     void applyZoom(double zoom, double left);
     bool drawnOneToOne() const;
 
-    TableModel& model_;
+    GameOnScreen& model_;
     CardSound& sound_;
     double zoom_ = 1.0;
     // Widget pixels left of the table when it is fitted to the widget.
@@ -113,8 +115,6 @@ private:
     QPoint dragImageCorner_;
     QRect liftedFrom_;
     QPoint grab_;
-    engine::KeyboardFocus keyboard_;
-    bool markShown_ = false;
     // Table units of the mark as last painted, to clear it wherever it went.
     QRect markPainted_;
     bool cardsChangePending_ = false;

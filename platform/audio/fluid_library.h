@@ -3,7 +3,8 @@
 // drives it itself, not through the mixer, to choose how it synthesises: the mixer would load
 // every sample of the sound font and run the richest, costliest settings. Only the functions
 // the game calls are declared here, in the shapes of FluidSynth 2's C API (libfluidsynth.so.3),
-// so the build needs no FluidSynth headers.
+// so the game builds without FluidSynth's headers; the tests' build holds these shapes against
+// them (tests/platform/fluid_prototypes_check.cpp).
 #include <cstddef>
 
 namespace platform {
@@ -11,6 +12,8 @@ namespace platform {
 struct FluidSettings;
 struct FluidSynth;
 struct FluidPlayer;
+
+using FluidLogFunction = void (*)(int level, const char* message, void* data);
 
 struct FluidLibrary {
     FluidSettings* (*new_settings)();
@@ -27,7 +30,7 @@ struct FluidLibrary {
     int (*player_add_mem)(FluidPlayer*, const void*, std::size_t);
     int (*player_play)(FluidPlayer*);
     int (*player_get_status)(FluidPlayer*);
-    void* (*set_log_function)(int, void*, void*);
+    FluidLogFunction (*set_log_function)(int, FluidLogFunction, void*);
 };
 
 inline constexpr int kFluidWarning = 2;

@@ -3,9 +3,9 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/audio/formats/sound_font_cut.h"
 #include "platform/audio/loaded_song.h"
 #include "platform/audio/midi_synth.h"
-#include "platform/audio/sound_font_cut.h"
 #include "platform/input_file.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/song_players.h"
+#include "platform/post_to_window_thread.h"
 
 namespace platform {
 

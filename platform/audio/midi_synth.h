@@ -41,7 +41,7 @@ public:
 
     // The whole font, each sample read when an instrument that plays it is selected.
     bool loadSoundFont(const std::string& path);
-    // A font cut for the song (sound_font_cut.h), read whole.
+    // A font cut for the song (formats/sound_font_cut.h), read whole.
     bool loadSoundFont(std::vector<std::uint8_t> font);
     // Takes a standard MIDI file whole and starts its player; the song sounds once rendered.
     bool loadSong(std::vector<std::uint8_t> midi);

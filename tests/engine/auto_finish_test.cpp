@@ -70,7 +70,7 @@ TEST(AutoFinish, PlaysTheWholeTableUpAndWins) {
         EXPECT_EQ(t.events.count("klondike won not eligible"), 1);
         EXPECT_FALSE(t.events.contains("sound card"));
         // Cards went up in increasing code order: foundation f got suit f's Ace first.
-        for (int f = 0; f < 4; ++f) EXPECT_EQ(engine::suitOf(t.state.Foundations[f]), f);
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(engine::suitIndexOf(t.state.Foundations[f]), f);
     }
 }
 

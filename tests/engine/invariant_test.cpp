@@ -9,7 +9,6 @@
 
 #include "game/engine/engine.h"
 #include "test_table.h"
-#include "tests/support/debug_print.h"
 #include "tests/support/table_check.h"
 
 namespace {
@@ -227,7 +226,7 @@ TEST(Invariants, QuatroSurvivesThousandsOfRandomClicksAndUndos) {
                 t.table.LeftButtonPress(x, y);
             }
             const std::string fault = engine::TableFault(t.state, t.settings);
-            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::dumpQuatro(t.state);
+            ASSERT_EQ(fault, "") << "game " << game << " action " << action << "\n" << engine::QuatroTableText(t.state);
             wins += t.events.count("quatro won");
         }
     }

@@ -115,6 +115,30 @@ TEST(KeyboardPlay, FSendsTheCardToItsFoundationAndEscapeDropsThePick) {
     EXPECT_EQ(t.state.Tableau[3][0], card("5C"));
 }
 
+// A key plays by card select whatever the mouse's input is, and the options stay as the player
+// set them all the while: what a key makes the game say (here the sound of a refused move) sees
+// Drag 'n drop still on, and the key's pick is framed as card select frames it.
+TEST(KeyboardPlay, AKeyLeavesTheOptionsAsThePlayerSetThem) {
+    struct Watching : engine::RecordingEvents {
+        const engine::SettingsRecord* settings = nullptr;
+        std::vector<engine::InputMode> inputsSeen;
+        void cardSound() override {
+            inputsSeen.push_back(settings->DragAndDrop());
+            RecordingEvents::cardSound();
+        }
+    };
+    TableFixture t = laidOut();
+    t.setDragAndDrop(true);
+    Watching watching;
+    watching.settings = &t.settings;
+    t.table.showOn(watching);
+    t.table.KeyToFoundation({3, 0});  // no foundation takes the Five
+    EXPECT_TRUE(watching.contains("show pick 3 0 1")) << watching.text();
+    ASSERT_EQ(watching.inputsSeen.size(), 1u) << watching.text();
+    EXPECT_EQ(watching.inputsSeen[0], engine::InputMode::DragAndDrop);
+    EXPECT_EQ(t.table.gestureInput(), engine::InputMode::DragAndDrop);
+}
+
 // The place goes where the change is: onto the cards put down, to the waste after a turn.
 TEST(KeyboardPlay, ThePlaceFollowsTheCardsPutDownAndTheTurnedStock) {
     TableFixture t = laidOut();

@@ -340,6 +340,9 @@ TEST(SendToFoundation, SecondClickOnThePickSendsItWhereItFits) {
     t.setPile(0, {"[9S]", "4C"});
     t.setPile(1, {"AD"});
     t.setPile(2, {"7D"});
+    EXPECT_EQ(engine::FoundationForSecondClick(t.state, card("4C")), 1);
+    EXPECT_EQ(engine::FoundationForSecondClick(t.state, card("AD")), 2);
+    EXPECT_FALSE(engine::FoundationForSecondClick(t.state, card("7D")));
     t.clickCell(0, 1);
     t.clickCell(0, 1);
     EXPECT_EQ(t.state.Foundations[1], card("4C"));

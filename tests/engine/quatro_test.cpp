@@ -20,7 +20,7 @@ TableFixture quatroWith(const std::vector<std::string>& order) {
     t.settings.setDragAndDrop(engine::InputMode::CardSelect);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
     const engine::DeckOrder deck = enginetest::quatroDeckTurning(order);
-    t.table.DealQuatroFrom(deck);
+    engine::TableTestAccess::dealQuatroFrom(t.table, deck);
     return t;
 }
 
@@ -148,7 +148,7 @@ TEST(QuatroPairing, AJackClickedWhileANineIsMarkedIsIllegal) {
             if (engine::GridCell(t.state, column, row) == engine::kNoCard) t.clickGrid(column, row);
         }
     }
-    ASSERT_EQ(t.state.PlacedCount, 16) << engine::dumpQuatro(t.state);
+    ASSERT_EQ(t.state.PlacedCount, 16) << engine::QuatroTableText(t.state);
     t.events.clear();
     t.clickGrid(1, 1);
     t.clickGrid(0, 1);

@@ -133,6 +133,29 @@ TEST(Redeal, NormalCostsByLevelAndVegasAllowsTwo) {
     EXPECT_EQ(vegas.state.VegasPasses, 4);
 }
 
+// What the engine says of the turn-overs left, which the solver plans by, is what the stock
+// does: from any pass count, in each mode, as many as it says and no more.
+TEST(Redeal, TurnOversLeftIsWhatTheStockAllows) {
+    constexpr int kTries = 5;
+    for (ScoreMode mode : {ScoreMode::Normal, ScoreMode::Vegas, ScoreMode::None}) {
+        for (int passes = 0; passes <= 4; ++passes) {
+            TableFixture t;
+            t.setScore(mode);
+            t.state.VegasPasses = passes;
+            t.setWaste({"2C", "3C"});
+            int turnedOver = 0;
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                t.clickStock();
+                if (t.state.StockCount == 0) break;
+                ++turnedOver;
+                while (t.state.StockCount > 0) t.clickStock();
+            }
+            EXPECT_EQ(turnedOver, engine::TurnOversLeft(mode, passes).value_or(kTries))
+                << "mode " << static_cast<int>(mode) << ", passes " << passes;
+        }
+    }
+}
+
 TEST(Clock, EveryTenthTickCostsTwoPoints) {
     TableFixture t;
     for (int i = 0; i < 95; ++i) t.table.Timer2Timer();

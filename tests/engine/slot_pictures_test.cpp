@@ -18,7 +18,7 @@ std::string shownAt(const TableFixture& t, int column, int row) {
     for (const engine::SlotPicture& picture : t.table.slotPictures()) {
         if (picture.slot.column != column || picture.slot.row != row) continue;
         switch (picture.shows) {
-            case SlotShows::Face: shown = engine::cardText(picture.card); break;
+            case SlotShows::Face: shown = engine::CellText(picture.card); break;
             case SlotShows::Back: shown = "back"; break;
             case SlotShows::EmptyPile: shown = "empty pile"; break;
             case SlotShows::FoundationMark: shown = "mark " + std::to_string(picture.foundation); break;
@@ -63,7 +63,7 @@ TEST(SlotPictures, QuatroShowsTheGridAndTheCardInHandOrTheBackOnceTheStockIsUsed
     TableFixture t;
     t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-    t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"QD", "7C"}));
+    engine::TableTestAccess::dealQuatroFrom(t.table, enginetest::quatroDeckTurning({"QD", "7C"}));
     t.clickGrid(1, 0);
     EXPECT_EQ(shownAt(t, 3, 0), "QD");
     EXPECT_EQ(shownAt(t, 2, 0), "empty pile");
@@ -77,7 +77,7 @@ TEST(FreeSlots, OnlyTheEmptyCellsOfTheFaceCardInHandAndNoneInKlondike) {
     TableFixture t;
     t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-    t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"QD", "QH", "5C"}));
+    engine::TableTestAccess::dealQuatroFrom(t.table, enginetest::quatroDeckTurning({"QD", "QH", "5C"}));
     auto slots = [&t] {
         std::vector<std::pair<int, int>> taken;
         for (const engine::TableSlot& slot : t.table.freeSlots()) taken.emplace_back(slot.column, slot.row);

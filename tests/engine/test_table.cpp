@@ -70,7 +70,8 @@ void TableFixture::clickBottom(int column) {
 }
 
 void TableFixture::clickGrid(int column, int row) {
-    table.QuatroClick(engine::SlotX(state, column + engine::kGridFirstColumn) + 40, engine::SlotY(state, row) + 60);
+    engine::TableTestAccess::quatroClick(table, engine::SlotX(state, column + engine::kGridFirstColumn) + 40,
+                                         engine::SlotY(state, row) + 60);
 }
 
 }  // namespace enginetest

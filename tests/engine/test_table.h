@@ -8,8 +8,8 @@
 
 #include "game/engine/engine.h"
 #include "tests/support/card_notation.h"
-#include "tests/support/debug_print.h"
 #include "tests/support/recording_events.h"
+#include "tests/support/table_test_access.h"
 
 namespace enginetest {
 
@@ -36,7 +36,7 @@ public:
     engine::RecordingEvents& events = parts_->events;
     engine::Table& table = parts_->table;
     // Where the cards are laid out; play goes through `table`.
-    engine::GameState& state = table.mutableState();
+    engine::GameState& state = engine::TableTestAccess::state(table);
 
     // Klondike, class 3, card select, Medium, Normal, not timed; empty piles.
     TableFixture();
@@ -69,7 +69,9 @@ public:
     // Clicks a Quatro grid cell (column, row) or the card in hand.
     void clickGrid(int column, int row);
 
-    std::string dump() const { return engine::dumpTableau(state) + "effects:\n" + events.text(); }
+    std::string dump() const {
+        return engine::KlondikeTableText(state, engine::TableTextDetail::Everything) + "effects:\n" + events.text();
+    }
 };
 
 }  // namespace enginetest

@@ -37,9 +37,9 @@ struct Player {
 
 // Everything an undo gives back: the cards, the score and passes, the Quatro counters.
 std::string restorable(const GameState& s) {
-    return engine::dumpTableau(s) + engine::dumpQuatro(s) + "score " + std::to_string(s.Score) + ", passes " +
-           std::to_string(s.VegasPasses) + ", over " + std::to_string(s.QuatroOver) + ", mark " +
-           std::string(1, engine::underlying(s.HardMoveAllowed)) + "\n";
+    return engine::KlondikeTableText(s, engine::TableTextDetail::Everything) + engine::QuatroTableText(s) + "score " +
+           std::to_string(s.Score) + ", passes " + std::to_string(s.VegasPasses) + ", over " +
+           std::to_string(s.QuatroOver) + ", mark " + std::string(1, engine::underlying(s.HardMoveAllowed)) + "\n";
 }
 
 Player klondike() {
@@ -57,7 +57,7 @@ Player quatro(const std::vector<std::string>& order) {
     Player p;
     p.t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(p.t.state, engine::QuatroGeometry(3));
-    p.t.table.DealQuatroFrom(enginetest::quatroDeckTurning(order));
+    engine::TableTestAccess::dealQuatroFrom(p.t.table, enginetest::quatroDeckTurning(order));
     return p;
 }
 
@@ -270,7 +270,7 @@ TEST(Undo, AWonQuatroOffersNoUndoAndANewDealStartsEmpty) {
     EXPECT_EQ(p.steps(), 12u);
     EXPECT_FALSE(p.canUndo());
 
-    p.t.table.DealQuatroFrom(enginetest::quatroDeckTurning({"5C"}));
+    engine::TableTestAccess::dealQuatroFrom(p.t.table, enginetest::quatroDeckTurning({"5C"}));
     EXPECT_FALSE(p.canUndo());
     for (int f = 0; f < 4; ++f) p.t.state.Foundations[f] = engine::cardOf(engine::kKingRank, f);
     p.clickGrid(1, 1);

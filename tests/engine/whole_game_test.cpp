@@ -41,7 +41,7 @@ TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
     p.t.setLevel(engine::Level::Hard);
     p.t.setScore(engine::ScoreMode::Normal);
     p.t.settings.setTimedSetting(engine::Timing::Timed);
-    p.t.table.DealKlondikeFrom(winnableDeck());
+    engine::TableTestAccess::dealKlondikeFrom(p.t.table, winnableDeck());
     ASSERT_EQ(p.t.state.HighScoreEligible, 1);
     p.t.events.clear();
 
@@ -49,7 +49,7 @@ TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
     // the other two by clicking the waste card twice.
     for (int triple = 0; triple < 8; ++triple) {
         p.press(p.t.x(0), p.bottomY());
-        ASSERT_EQ(p.t.state.WasteTop, 2) << engine::dumpTableau(p.t.state);
+        ASSERT_EQ(p.t.state.WasteTop, 2) << engine::KlondikeTableText(p.t.state, engine::TableTextDetail::Everything);
         p.press(p.t.x(1), p.bottomY());
         p.press(p.t.x(3 + (3 * triple) % 4), p.bottomY());
         for (int k = 0; k < 2; ++k) {
@@ -71,8 +71,8 @@ TEST(WholeGame, KlondikeWonByClicksAndDragsScoresEveryCardAndEndsEligible) {
             ASSERT_TRUE(engine::isFaceUp(top)) << p.t.dump();
             p.press(p.t.x(pile), engine::SlotY(p.t.state, row) + 20);
             ASSERT_EQ(p.t.state.DragActive, 1) << p.t.dump();
-            p.release(p.t.x(3 + engine::suitOf(top)), p.bottomY());
-            ASSERT_EQ(p.t.state.Foundations[engine::suitOf(top)], top) << p.t.dump();
+            p.release(p.t.x(3 + engine::suitIndexOf(top)), p.bottomY());
+            ASSERT_EQ(p.t.state.Foundations[engine::suitIndexOf(top)], top) << p.t.dump();
         }
         p.tick(2);
     }
@@ -96,10 +96,10 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
     TableFixture t;
     t.settings.setVariantSetting(engine::GameVariant::Quatro);
     engine::ApplyGeometry(t.state, engine::QuatroGeometry(3));
-    t.table.DealQuatroFrom(deck);
+    engine::TableTestAccess::dealQuatroFrom(t.table, deck);
 
     for (int i = 0; i < 16; ++i) t.clickGrid(i % 4, i / 4);
-    ASSERT_EQ(t.state.QuatroPhase, 1) << engine::dumpQuatro(t.state);
+    ASSERT_EQ(t.state.QuatroPhase, 1) << engine::QuatroTableText(t.state);
     const int pairs[][4] = {{0, 0, 1, 0}, {2, 0, 3, 0}, {0, 1, 1, 1}, {3, 1, 0, 2}, {1, 2, 2, 2}, {0, 3, 1, 3}};
     for (const auto& pair : pairs) {
         t.clickGrid(pair[0], pair[1]);
@@ -109,7 +109,7 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
     t.clickGrid(3, 2);  // 10D
     t.clickGrid(2, 3);  // 3D + 7C
     t.clickGrid(3, 3);
-    ASSERT_EQ(t.state.PlacedCount, 0) << engine::dumpQuatro(t.state) << t.events.text();
+    ASSERT_EQ(t.state.PlacedCount, 0) << engine::QuatroTableText(t.state) << t.events.text();
     EXPECT_FALSE(t.events.contains("sound card")) << t.events.text();
 
     const int kingCells[][2] = {{0, 0}, {3, 0}, {0, 3}, {3, 3}};
@@ -125,7 +125,7 @@ TEST(WholeGame, QuatroFilledPairedEmptiedAndWonWithTheFaceCards) {
     EXPECT_EQ(t.events.count("quatro won"), 1);
     EXPECT_EQ(t.events.lines().back(), "quatro won");
     EXPECT_EQ(t.state.QuatroOver, 1);
-    EXPECT_FALSE(t.events.contains("sound card")) << engine::dumpQuatro(t.state);
+    EXPECT_FALSE(t.events.contains("sound card")) << engine::QuatroTableText(t.state);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     game::LoggedGame added;
     added.finished = "2026-12-16 00:00:00";
-    added.level = game::LoggedLevel::Easy;
-    added.scoring = game::LoggedScoring::Plain;
+    added.kind = game::KlondikeRules{engine::Level::Easy, engine::ScoreMode::None};
     fuzz::require(game::AppendToGameLog(path, {added}) && game::JudgeInGameLog(path, added, game::Winnable::No));
 
     const std::string input(reinterpret_cast<const char*>(data), size);

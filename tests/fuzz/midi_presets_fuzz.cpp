@@ -1,7 +1,7 @@
 // Any MIDI file: its instruments are read without a fault, each one a bank and a program a
 // channel can select.
 #include "fuzz_checks.h"
-#include "platform/audio/midi_presets.h"
+#include "platform/audio/formats/midi_presets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (const platform::MidiPreset& preset : platform::presetsPlayed({data, size})) {

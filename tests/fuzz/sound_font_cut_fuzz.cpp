@@ -2,7 +2,7 @@
 // same instruments, comes out byte for byte the same.
 #include "fuzz_checks.h"
 #include "fuzz_folder.h"
-#include "platform/audio/sound_font_cut.h"
+#include "platform/audio/formats/sound_font_cut.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::set<platform::MidiPreset> played = {{0, 0}, {0, 5}, {8, 7}, {128, 25}};

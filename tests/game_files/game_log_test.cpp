@@ -7,19 +7,18 @@
 #include "game/files/game_statistics.h"
 
 using game::LoggedGame;
-using game::LoggedLevel;
-using game::LoggedScoring;
-using game::LoggedVariant;
+using engine::Level;
+using engine::ScoreMode;
+using game::KlondikeRules;
 using game::Winnable;
 
 namespace {
 
-LoggedGame klondike(bool won, int seconds, int score, LoggedScoring scoring = LoggedScoring::Normal) {
+LoggedGame klondike(bool won, int seconds, int score, ScoreMode scoring = ScoreMode::Normal) {
     LoggedGame game;
     game.deal = 1000000000;
     game.finished = "2026-12-15 23:40:12";
-    game.level = LoggedLevel::Hard;
-    game.scoring = scoring;
+    game.kind = KlondikeRules{Level::Hard, scoring};
     game.won = won;
     game.seconds = seconds;
     game.score = score;
@@ -36,9 +35,9 @@ TEST(GameLog, ALineReadsBackAsTheGameItWasWrittenFrom) {
     LoggedGame quatro;
     quatro.deal = 4294967295u;
     quatro.finished = "2027-01-01 00:00:00";
-    quatro.variant = LoggedVariant::Quatro;
+    quatro.kind = std::nullopt;
     quatro.winnable = Winnable::Unknown;
-    for (const LoggedGame& game : {helped, klondike(false, 0, -52, LoggedScoring::Vegas), quatro}) {
+    for (const LoggedGame& game : {helped, klondike(false, 0, -52, ScoreMode::Vegas), quatro}) {
         EXPECT_EQ(game::GameOfLine(game::LogLine(game)), game) << game::LogLine(game);
     }
 }
@@ -104,7 +103,6 @@ TEST(GameLog, AVerdictChangesOnlyItsWord) {
 }
 
 TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
-    using game::GameKind;
     std::vector<LoggedGame> games = {
         klondike(true, 300, 600),
         klondike(true, 200, 700),
@@ -112,13 +110,13 @@ TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
         klondike(true, 400, 500),
         klondike(false, 10, 0),
         klondike(false, 20, 5),
-        klondike(true, 100, -52, LoggedScoring::Vegas),
-        klondike(false, 100, -40, LoggedScoring::Vegas),
+        klondike(true, 100, -52, ScoreMode::Vegas),
+        klondike(false, 100, -40, ScoreMode::Vegas),
     };
     games[4].winnable = Winnable::No;
     games[5].winnable = Winnable::Unknown;
     const game::GameStatistics normal =
-        game::StatisticsOf(games, {LoggedVariant::Klondike, LoggedLevel::Hard, LoggedScoring::Normal});
+        game::StatisticsOf(games, KlondikeRules{Level::Hard, ScoreMode::Normal});
     EXPECT_EQ(normal.played, 6);
     EXPECT_EQ(normal.won, 3);
     EXPECT_DOUBLE_EQ(*normal.wonShare(), 0.5);
@@ -133,12 +131,12 @@ TEST(GameStatistics, StreaksTimesScoresAndWinnableDealsPerKind) {
     EXPECT_EQ(normal.winnableWon, 3);
 
     const game::GameStatistics vegas =
-        game::StatisticsOf(games, {LoggedVariant::Klondike, LoggedLevel::Hard, LoggedScoring::Vegas});
+        game::StatisticsOf(games, KlondikeRules{Level::Hard, ScoreMode::Vegas});
     EXPECT_EQ(vegas.balance, -92);
     EXPECT_EQ(vegas.currentStreak, -1);
 
     const game::GameStatistics none =
-        game::StatisticsOf(games, {LoggedVariant::Klondike, LoggedLevel::Easy, LoggedScoring::Normal});
+        game::StatisticsOf(games, KlondikeRules{Level::Easy, ScoreMode::Normal});
     EXPECT_EQ(none.played, 0);
     EXPECT_FALSE(none.wonShare());
     EXPECT_FALSE(none.bestSeconds);

@@ -33,8 +33,7 @@ LoggedGame finished(int seconds, Winnable winnable = Winnable::Yes) {
     LoggedGame game;
     game.deal = 1000000000;
     game.finished = "2026-12-15 23:40:12";
-    game.level = game::LoggedLevel::Medium;
-    game.scoring = game::LoggedScoring::Vegas;
+    game.kind = game::KlondikeRules{engine::Level::Medium, engine::ScoreMode::Vegas};
     game.seconds = seconds;
     game.score = -52;
     game.winnable = winnable;

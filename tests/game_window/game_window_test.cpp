@@ -23,6 +23,7 @@
 #include "tests/support/recording_events.h"
 #include "tests/support/set_writer.h"
 #include "tests/support/shown_messages.h"
+#include "tests/support/table_test_access.h"
 
 using game::MainWindow;
 
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(window.table()->zoom(), 0.75);
         window.resize(960, 520);
         window.show();
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         state.Tableau[4][4] = cardnotation::card("2D");
         window.table()->update();
         const QPoint centre = window.table()->slotRect(4, 4).center() * 0.75;
@@ -167,7 +168,7 @@ private slots:
         QCoreApplication::processEvents();
         const double zoom = window.table()->zoom();
         QVERIFY2(zoom > 1.5, qPrintable(QString::number(zoom)));
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         state.Tableau[4][4] = cardnotation::card("2D");
         window.table()->update();
         const double left = (window.table()->width() - (game::TableSizeOfClass(3).width() + 5) * zoom) / 2;
@@ -385,7 +386,7 @@ private slots:
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
         window.resize(700, 700);
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
         state.Tableau[1][0] = 5;                    // (3, 0) taken
         state.Waste[0] = cardnotation::card("QD");  // (3, 0), (3, 3), (4, 3), (4, 0)
@@ -405,7 +406,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         // A red Two on column 4 and a black Three on column 2, both face up on top.
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
@@ -448,7 +449,7 @@ private slots:
         record.setVariantSetting(engine::GameVariant::Quatro);
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         // A full grid without face cards: pairing has begun.
         for (int cell = 0; cell < 16; ++cell) state.Tableau[cell % 4][cell / 4] = static_cast<engine::CardCode>(cell);
         state.PlacedCount = 16;
@@ -471,7 +472,7 @@ private slots:
         record.setVariantSetting(static_cast<engine::GameVariant>(variant));
         writeSettings(file("Vadi.ini"), record);
         MainWindow window(environment());
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         const bool klondike = variant == 1;
         if (!klondike) {
             for (int cell = 0; cell < 16; ++cell)
@@ -496,7 +497,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
         QWidget* table = window.table();
@@ -634,7 +635,7 @@ private slots:
     void ctrlZPutsADraggedCardBackAndUndoIsOnlyOfferedWithAStepToTakeBack() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         state.Tableau[4][4] = cardnotation::card("2D");
         state.Tableau[2][2] = cardnotation::card("3S");
         showAndSettle(window);
@@ -669,7 +670,7 @@ private slots:
 
     // Every card is home but the King of hearts, alone on pile 0; the next two clicks win.
     static void oneMoveFromWinning(MainWindow& window, std::int32_t score) {
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
         state.StockCount = 0;
         state.WasteTop = -1;
@@ -713,7 +714,7 @@ private slots:
         window.resize(700, 700);
         window.show();
         oneMoveFromWinning(window, scoreBefore);
-        window.model().table.mutableState().HighScoreEligible = eligible ? 1 : 0;
+        engine::TableTestAccess::state(window.model().table).HighScoreEligible = eligible ? 1 : 0;
         bool endGameShown = false;
         closeEndGameWhenShown(endGameShown);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, slotCentre(window, 0, 0));
@@ -738,7 +739,7 @@ private slots:
         MainWindow window(environment());
         window.resize(700, 700);
         window.show();
-        auto& state = window.model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window.model().table);
         // Every border cell but (3, 3) holds its face card; a King goes there.
         struct Cell {
             int column, row;

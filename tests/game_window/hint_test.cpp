@@ -14,9 +14,10 @@
 #include "game/solver/table_moves.h"
 #include "game/window/end_game.h"
 #include "game/window/hint.h"
-#include "game/window/hint_messages.h"
+#include "game/session/hint_messages.h"
 #include "game/window/main_window.h"
-#include "game/window/search_thread.h"
+#include "game/session/search_work.h"
+#include "platform/qt/window_thread.h"
 #include "game/window/solver_help.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -25,6 +26,7 @@
 #include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
 #include "tests/support/shown_messages.h"
+#include "tests/support/table_test_access.h"
 #include "tests/support/text_fit.h"
 
 using cardnotation::card;
@@ -137,38 +139,24 @@ private slots:
         folder_.reset();
     }
 
-    // A search stopped at once, before or after its thread took it up, is still reported, so
-    // the next one can start; one left alone answers.
-    void everySearchStartedIsReportedOnceEvenWhenStoppedAtOnce() {
+    // Searches asked one after another: each newer one stops the one before, and only the last
+    // answers, with the known deal's verdict.
+    void onlyTheNewestSearchAnswers() {
         solver::NumberedDeal deal(engine::Level::Medium, engine::ScoreMode::Normal, kKnownDeal);
         const game::PositionQuestion question = game::QuestionOf(deal.table().state(), deal.settings());
-        std::mutex mutex;
-        std::condition_variable reported;
-        int reports = 0;
+        int answers = 0;
         std::optional<solver::Answer> lastAnswer;
-        bool lastStopped = false;
-        game::SearchThread thread({.cpuSeconds = 30, .memoryBytes = std::size_t{16} << 20},
-                                  [&](const game::PositionQuestion&, const solver::Answer& answer, bool stopped) {
-                                      const std::lock_guard lock(mutex);
-                                      ++reports;
-                                      lastAnswer = answer;
-                                      lastStopped = stopped;
-                                      reported.notify_one();
-                                  });
-        auto reportsReach = [&](int count) {
-            std::unique_lock lock(mutex);
-            return reported.wait_for(lock, std::chrono::milliseconds(kSearchWait), [&] { return reports >= count; }) &&
-                   reports == count;
-        };
-        constexpr int kStoppedSearches = 200;
-        for (int started = 1; started <= kStoppedSearches; ++started) {
-            thread.start(question);
-            thread.stop();
-            QVERIFY2(reportsReach(started), qPrintable(QString("search %1 was never reported").arg(started)));
+        platform::BackgroundWorker worker(platform::postTo(this), platform::BackgroundWorker::Priority::Lowest);
+        constexpr int kSearches = 200;
+        for (int search = 0; search < kSearches; ++search) {
+            worker.request(game::SearchWork(question, {.cpuSeconds = 30, .memoryBytes = std::size_t{16} << 20},
+                                            [&](const solver::Answer& answer) {
+                                                ++answers;
+                                                lastAnswer = answer;
+                                            }));
         }
-        thread.start(question);
-        QVERIFY(reportsReach(kStoppedSearches + 1));
-        QVERIFY(!lastStopped);
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), kSearchWait);
+        QCOMPARE(answers, 1);
         QCOMPARE(int(lastAnswer->verdict), int(solver::Verdict::Winnable));
     }
 
@@ -178,7 +166,7 @@ private slots:
         for (const bool keyboard : {false, true}) {
             auto window = shownWindow();
             QVERIFY(window);
-            layOutTheSixOfHeartsTrap(window->model().table.mutableState(), false);
+            layOutTheSixOfHeartsTrap(engine::TableTestAccess::state(window->model().table), false);
             window->table()->update();
             // The mark shows on the first pile, then stands on the second.
             for (int press = 0; keyboard && press < 2; ++press) QTest::keyClick(window->table(), Qt::Key_Right);
@@ -205,7 +193,7 @@ private slots:
         QFETCH(QString, ending);
         auto window = shownWindow();
         QVERIFY(window);
-        auto& state = window->model().table.mutableState();
+        auto& state = engine::TableTestAccess::state(window->model().table);
         layOutTheSixOfHeartsTrap(state, false);
         window->table()->update();
         click(*window, 3, 6);
@@ -289,7 +277,7 @@ private slots:
         auto window = shownWindow();
         QVERIFY(window);
         const auto& state = window->model().table.state();
-        layOutTheSixOfHeartsTrap(window->model().table.mutableState(), lostFromTheStart);
+        layOutTheSixOfHeartsTrap(engine::TableTestAccess::state(window->model().table), lostFromTheStart);
         for (const QString& move : moves) {
             if (move == "6H>f") {
                 click(*window, 1, 0);
@@ -327,7 +315,7 @@ private slots:
         QVERIFY(!verdictPanel(*window));
         QCOMPARE(bar(), barAsItWas);
 
-        layOutTheSixOfHeartsTrap(window->model().table.mutableState(), false);
+        layOutTheSixOfHeartsTrap(engine::TableTestAccess::state(window->model().table), false);
         window->action("ShowWinnable1")->trigger();
         QVERIFY(window->action("ShowWinnable1")->isChecked());
         QLabel* panel = verdictPanel(*window);

@@ -17,7 +17,8 @@
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
 #include "game/window/deal_number_dialog.h"
-#include "game/window/game_tally.h"
+#include "game/session/game_tally.h"
+#include "game/window/tally_link.h"
 #include "game/window/main_window.h"
 #include "game/window/statistics_window.h"
 #include "game/window/table_view.h"
@@ -72,62 +73,6 @@ private slots:
         folder_.reset();
     }
 
-    // A game counts from its first move; its line says how it ended, how long it took from
-    // that move, the help the player had, and at last whether its deal could be won.
-    void aGameCountsFromItsFirstMoveAndItsDealIsDecided() {
-        engine::SettingsRecord settings;
-        settings.setVariantSetting(engine::GameVariant::Klondike);
-        settings.setLevelSetting(engine::Level::Hard);
-        settings.setScoreSetting(engine::ScoreMode::Normal);
-        engine::NoStatus status;
-        engine::Table table(settings, status);
-        auto now = std::chrono::steady_clock::time_point();
-        game::GameTally tally(
-            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, [&now] { return now; },
-            std::chrono::milliseconds(50));
-        QSignalSpy added(&tally, &game::GameTally::gameAdded);
-        QSignalSpy judged(&tally, &game::GameTally::gameJudged);
-
-        table.DealKlondike(shown::kKnownDeal);
-        tally.dealt();
-        tally.ended(false);
-        QVERIFY(tally.games().empty());
-
-        table.DealKlondike(shown::kKnownDeal);
-        tally.dealt();
-        turnStock(table);
-        tally.moved();
-        now += std::chrono::seconds(65);
-        table.excludeFromHighScores(engine::HelpHint);
-        tally.ended(false);
-        QCOMPARE(tally.games().size(), std::size_t{1});
-        const LoggedGame lost = tally.games()[0];
-        QCOMPARE(lost.deal, std::uint32_t(shown::kKnownDeal));
-        QCOMPARE(lost.level, game::LoggedLevel::Hard);
-        QCOMPARE(lost.scoring, game::LoggedScoring::Normal);
-        QVERIFY(!lost.won);
-        QCOMPARE(lost.seconds, 65);
-        QVERIFY(lost.hint && !lost.undo && !lost.verdict);
-        QCOMPARE(logged().size(), std::size_t{1});
-        // The known deal is won by the keyboard test: the solver proves it.
-        QTRY_VERIFY_WITH_TIMEOUT(tally.games()[0].winnable != Winnable::Pending, kJudgeWait);
-        QCOMPARE(tally.games()[0].winnable, Winnable::Yes);
-        QCOMPARE(logged()[0].winnable, Winnable::Yes);
-
-        settings.setVariantSetting(engine::GameVariant::Quatro);
-        table.DealQuatro(shown::kKnownDeal);
-        tally.dealt();
-        table.KeyClick({engine::kGridFirstColumn + 1, 1});
-        tally.moved();
-        tally.ended(true);
-        const LoggedGame quatro = tally.games().back();
-        QCOMPARE(quatro.variant, game::LoggedVariant::Quatro);
-        QVERIFY(quatro.won);
-        QCOMPARE(quatro.winnable, Winnable::Unknown);
-        QCOMPARE(added.count(), 2);
-        QCOMPARE(judged.count(), 1);
-    }
-
     // The window stays open while the player plays: a game that ends shows at the top of the
     // log, and its deal, once decided, changes that row alone.
     void theOpenLogFollowsTheGames() {
@@ -141,10 +86,10 @@ private slots:
         settings.setScoreSetting(engine::ScoreMode::Normal);
         engine::NoStatus status;
         engine::Table table(settings, status);
-        game::GameTally tally(
-            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, std::chrono::steady_clock::now,
-            std::chrono::milliseconds(50));
-        game::StatisticsWindow statistics(tally);
+        game::TallyLink link(table, settings, startFolder(), [] { return std::time_t{1797380000}; },
+                             std::chrono::milliseconds(50));
+        game::GameTally& tally = link.tally();
+        game::StatisticsWindow statistics(link);
         statistics.showStatistics();
         QAbstractItemModel& log = *statistics.log()->model();
         QCOMPARE(log.rowCount(), 2);
@@ -222,37 +167,6 @@ private slots:
         QCOMPARE(logged().size(), std::size_t{2});
     }
 
-    // A log that cannot be saved is said once a run, however often its saves fail after;
-    // a game that may not write at all said so at its start and says nothing more.
-    void aLogThatCannotBeSavedIsSaidOnce() {
-        for (const bool refusing : {false, true}) {
-            const platform::MessageRecorder recorder;
-            QVERIFY(QDir(folder_->path()).mkpath("Statistics.csv"));
-            const std::string path = folder_->path().toStdString();
-            engine::SettingsRecord settings;
-            settings.setVariantSetting(engine::GameVariant::Klondike);
-            engine::NoStatus status;
-            engine::Table table(settings, status);
-            game::GameTally tally(
-                table, settings, refusing ? game::StartupFolder(path, "no saves here") : game::StartupFolder(path),
-                [] { return std::time_t{1797380000}; }, std::chrono::steady_clock::now, std::chrono::milliseconds(50));
-            for (int game = 0; game < 2; ++game) {
-                table.DealKlondike(shown::kKnownDeal);
-                tally.dealt();
-                turnStock(table);
-                tally.moved();
-                tally.ended(false);
-            }
-            QCOMPARE(tally.games().size(), std::size_t{2});
-            QTRY_VERIFY_WITH_TIMEOUT(tally.games()[1].winnable != Winnable::Pending, kJudgeWait);
-            QTest::qWait(200);
-            QCOMPARE(recorder.messages().size(), refusing ? std::size_t{0} : std::size_t{1});
-            if (!refusing) QVERIFY(recorder.messages()[0].text.starts_with("Cannot save the statistics in "));
-            QVERIFY(QDir(file("Statistics.csv")).removeRecursively());
-            QFile::remove(file("Statistics-unsaved.csv"));
-        }
-    }
-
     void winnableDealsOnlyDealsADealTheSolverProves() {
         auto window = shownWindow();
         QVERIFY(window);
@@ -260,6 +174,7 @@ private slots:
         QVERIFY(window->action("WinnableOnly1")->isChecked());
         for (int deal = 0; deal < 3; ++deal) {
             window->action("Restart1")->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!window->newDeals().searching(), kJudgeWait);
             const engine::GameState& state = window->model().table.state();
             QVERIFY(state.DealNumber >= std::uint32_t(shown::kKnownDeal));
             solver::NumberedDeal dealt(window->model().settings.LevelSetting(), window->model().settings.ScoreSetting(),

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/audio/fluid_library.h"
+#include "platform/audio/formats/midi_presets.h"
+#include "platform/audio/formats/sound_font_cut.h"
 #include "platform/audio/midi_player.h"
-#include "platform/audio/midi_presets.h"
 #include "platform/audio/midi_synth.h"
-#include "platform/audio/sound_font_cut.h"
 #include "platform/byte_order.h"
 #include "tests/support/song_writer.h"
 

@@ -19,7 +19,7 @@
 
 #include "platform/audio/midi_player.h"
 #include "platform/audio/mp3_player.h"
-#include "platform/audio/song_loader.h"
+#include "platform/background_worker.h"
 
 namespace {
 
@@ -270,8 +270,9 @@ TEST(Mp3Player, AStoppedSongHasNotEndedAndWhatIsNotMp3DoesNotOpen) {
 // Loads that block until the test lets them go, and what of them reached the window thread.
 class Loads {
 public:
-    platform::SongLoader::Load blocking(const std::string& name) {
-        return [this, name]() -> platform::SongLoader::Loaded {
+    // A song's load cannot stop half way: it runs on whatever the worker asks.
+    platform::BackgroundWorker::Work blocking(const std::string& name) {
+        return [this, name](const std::atomic<bool>&) -> platform::BackgroundWorker::Delivery {
             record(started_, name);
             gate_.wait();
             record(finished_, name);
@@ -313,10 +314,10 @@ private:
 
 using Names = std::vector<std::string>;
 
-TEST(SongLoader, ABlockedLoadKeepsNobodyWaitingAndTheNewestRequestWins) {
+TEST(SongLoads, ABlockedLoadKeepsNobodyWaitingAndTheNewestRequestWins) {
     WindowThread window;
     Loads loads;
-    platform::SongLoader loader(window.post());
+    platform::BackgroundWorker loader(window.post());
     loader.request(loads.blocking("first"));
     loads.awaitStarts(1);
     loader.request(loads.blocking("second"));
@@ -329,10 +330,10 @@ TEST(SongLoader, ABlockedLoadKeepsNobodyWaitingAndTheNewestRequestWins) {
     EXPECT_EQ(loads.started(), (Names{"first", "third"}));
 }
 
-TEST(SongLoader, WhatACancelledLoadGivesArrivesNowhere) {
+TEST(SongLoads, WhatACancelledLoadGivesArrivesNowhere) {
     WindowThread window;
     Loads loads;
-    platform::SongLoader loader(window.post());
+    platform::BackgroundWorker loader(window.post());
     loader.request(loads.blocking("cancelled"));
     loads.awaitStarts(1);
     loader.cancel();
@@ -344,12 +345,12 @@ TEST(SongLoader, WhatACancelledLoadGivesArrivesNowhere) {
     EXPECT_EQ(loads.arrived, Names{"next"});
 }
 
-TEST(SongLoader, GoingWaitsForTheLoadInProgressAndDropsWhatItGives) {
+TEST(SongLoads, GoingWaitsForTheLoadInProgressAndDropsWhatItGives) {
     WindowThread window;
     Loads loads;
     std::thread opener;
     {
-        platform::SongLoader loader(window.post());
+        platform::BackgroundWorker loader(window.post());
         loader.request(loads.blocking("song"));
         loads.awaitStarts(1);
         opener = std::thread([&] {

@@ -7,15 +7,6 @@ namespace {
 using solver::Move;
 using solver::MoveKind;
 
-TEST(MoveText, EveryCardReadsBackAsItself) {
-    for (engine::CardCode card = 0; card < engine::kCardCount; ++card) {
-        EXPECT_EQ(solver::CardFromText(solver::CardText(card)), card) << solver::CardText(card);
-    }
-    EXPECT_EQ(solver::CardText(engine::cardOf(9, 2)), "10H");
-    EXPECT_EQ(solver::CardText(engine::cardOf(0, 0)), "AC");
-    EXPECT_EQ(solver::CardText(engine::cardOf(12, 3)), "KS");
-}
-
 TEST(MoveText, EachKindOfMoveReadsAndWrites) {
     const struct {
         const char* text;

@@ -14,6 +14,7 @@
 #include "game/solver/numbered_deal.h"
 #include "game/solver/position.h"
 #include "game/solver/table_moves.h"
+#include "tests/support/table_test_access.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::optional<GameState> gameAfter(const engine::SettingsRecord& settings, const
     engine::SettingsRecord ownSettings = settings;
     engine::NoStatus status;
     engine::Table table(ownSettings, status);
-    table.mutableState() = state;
+    engine::TableTestAccess::state(table) = state;
     if (!solver::PlayOnTable(table, move)) return std::nullopt;
     return table.state();
 }

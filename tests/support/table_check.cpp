@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/engine/card_text.h"
 #include "game/engine/cards.h"
 #include "game/engine/options.h"
 #include "game/engine/piles.h"
 #include "game/engine/quatro.h"
-#include "tests/support/debug_print.h"
 
 namespace engine {
 namespace {
@@ -46,13 +46,13 @@ std::string klondikeFault(const GameState& s, const SettingsRecord& settings) {
     std::array<bool, 4> suits{};
     for (CardCode top : s.Foundations) {
         if (isEmptyCell(top)) continue;
-        if (!isFaceUp(top) || suits[suitOf(top)]) return "bad foundation";
-        suits[suitOf(top)] = true;
+        if (!isFaceUp(top) || suits[suitIndexOf(top)]) return "bad foundation";
+        suits[suitIndexOf(top)] = true;
         for (int c = top; c >= 0; c -= 4) ++seen[c];
     }
     for (int c = 0; c < 52; ++c) {
         if (seen[c] != 1)
-            return "card " + cardText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) + " times";
+            return "card " + CellText(static_cast<CardCode>(c)) + " seen " + std::to_string(seen[c]) + " times";
     }
     if (s.SelectState > 1 || s.RunSelected > 1 ||
         (s.HardMoveAllowed != HardMoveAllowed::No && s.HardMoveAllowed != HardMoveAllowed::Yes))
@@ -89,7 +89,7 @@ std::string quatroFault(const GameState& s) {
     if (isEmptyCell(inHand) && s.StockCount != -1) return "no card in hand while the stock has cards";
     if (!isEmptyCell(inHand)) ++seen[inHand];
     for (int c = 0; c < 52; ++c) {
-        if (seen[c] > 1) return "card " + cardText(static_cast<CardCode>(c)) + " twice";
+        if (seen[c] > 1) return "card " + CellText(static_cast<CardCode>(c)) + " twice";
     }
     if (s.QuatroPhase > 1 || (s.PlacedCount == 16 && s.QuatroPhase != 1)) return "bad phase";
     // A mark survives an illegal click on an empty cell until the next placement drops it.

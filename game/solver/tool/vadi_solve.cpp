@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "game/engine/piles.h"
+#include "game/engine/table_text.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
 #include "game/solver/table_moves.h"
-#include "game/solver/tool/table_text.h"
 
 namespace {
 
@@ -163,11 +163,11 @@ int replay(solver::NumberedDeal& deal) {
         }
         if (!solver::PlayOnTable(deal.table(), *move)) {
             std::cout << "line " << number << " refused: " << line << '\n';
-            std::cout << solvertool::TableText(deal.table().state());
+            std::cout << engine::KlondikeTableText(deal.table().state(), engine::TableTextDetail::Play);
             return 1;
         }
     }
-    std::cout << solvertool::TableText(deal.table().state());
+    std::cout << engine::KlondikeTableText(deal.table().state(), engine::TableTextDetail::Play);
     const bool won = engine::AllFoundationsComplete(deal.table().state());
     std::cout << (won ? "won\n" : "not won\n");
     return won ? 0 : 1;
