@@ -25,8 +25,8 @@ public:
     // The Quatro border is complete. Returns when the end-game screen has closed.
     virtual void quatroWon() = 0;
 
-    // Said after every gesture and command of the table.
-    virtual void undoAvailable(bool available) = 0;
+    // Said after every gesture and command of the table, with whether Undo can take a step back.
+    virtual void gestureEnded(bool undoAvailable) = 0;
 };
 
 // A game played without a window: by a tool, a benchmark or a search.
@@ -40,7 +40,7 @@ public:
     void quatroRefused() override {}
     void klondikeWon(bool) override {}
     void quatroWon() override {}
-    void undoAvailable(bool) override {}
+    void gestureEnded(bool) override {}
 };
 
 }  // namespace engine

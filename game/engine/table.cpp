@@ -35,7 +35,7 @@ Press Table::LeftButtonPress(int x, int y) {
     } else {
         press.stepAdded = history_.finishAction(state_);
     }
-    tellUndo();
+    tellGestureEnded();
     return press;
 }
 
@@ -59,7 +59,7 @@ bool Table::LeftButtonRelease(int x, int y) {
     const bool endsDrag = dragging();
     rules::LeftButtonRelease(game(), x, y);
     if (endsDrag) history_.finishAction(state_);
-    tellUndo();
+    tellGestureEnded();
     return endsDrag;
 }
 
@@ -91,7 +91,7 @@ void Table::KeyClick(TableSlot slot) {
         rules::LeftButtonPress(game(), at.x, at.y);
         history_.finishAction(state_);
     });
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::KeyDropPick() {
@@ -121,40 +121,40 @@ void Table::Timer2Timer() {
 void Table::DealKlondike(std::time_t now) {
     rules::DealKlondike(game(), now);
     history_.clear();
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::DealQuatro(std::time_t now) {
     rules::DealQuatro(game(), now);
     history_.clear();
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::Restart1Click(std::time_t now) {
     rules::Restart1Click(game(), now);
     history_.clear();
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::Klondike1Click(std::time_t now) {
     rules::Klondike1Click(game(), now);
     history_.clear();
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::Quatro1Click(std::time_t now) {
     if (rules::Quatro1Click(game(), now)) history_.clear();
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::AutoFinish1Click() {
     rules::AutoFinish1Click(game(), &history_);
-    tellUndo();
+    tellGestureEnded();
 }
 
 void Table::Undo1Click() {
     history_.Undo1Click(game());
-    tellUndo();
+    tellGestureEnded();
 }
 
 bool Table::canUndo() const {
@@ -171,8 +171,8 @@ void Table::excludeFromHighScores(std::uint8_t help) {
     state_.HelpUsed |= help;
 }
 
-void Table::tellUndo() {
-    status_.undoAvailable(canUndo());
+void Table::tellGestureEnded() {
+    status_.gestureEnded(canUndo());
 }
 
 void Table::Normal1Click() {
@@ -221,7 +221,7 @@ void Table::DealFirstGame(std::time_t now) {
     status_.variantSwitched(isKlondike(settings_));
     surface_->hidePick();
     surface_->invalidateAll();
-    tellUndo();
+    tellGestureEnded();
 }
 
 std::vector<SlotPicture> Table::slotPictures() const {

@@ -120,7 +120,7 @@ private:
 
     GameContext game() { return {state_, settings_, *surface_, status_, gestureInput()}; }
     // After every gesture and command that may add or take back a step.
-    void tellUndo();
+    void tellGestureEnded();
     // Runs a keyboard action as a card select gesture.
     template <typename Action>
     void asKeyGesture(Action action);

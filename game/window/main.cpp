@@ -7,7 +7,7 @@
 #include "platform/data_folders.h"
 #include "platform/qt/message_box.h"
 #ifdef VADI_TEST_HOOKS
-#include "game/window/state_dump.h"
+#include "tests/e2e/state_dump.h"
 #endif
 
 namespace {

@@ -437,8 +437,8 @@ void MainWindow::variantSwitched(bool klondike) {
     updateActions();
 }
 
-void MainWindow::undoAvailable(bool available) {
-    Undo1->setEnabled(available);
+void MainWindow::gestureEnded(bool undoAvailable) {
+    Undo1->setEnabled(undoAvailable);
     tally_->moved();
     solverHelp_->positionMayHaveChanged();
 }

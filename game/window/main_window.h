@@ -82,7 +82,7 @@ public:
     void quatroRefused() override;
     void klondikeWon(bool highScoreEligible) override;
     void quatroWon() override;
-    void undoAvailable(bool available) override;
+    void gestureEnded(bool undoAvailable) override;
 
     // Menu commands without a rule of their own in the engine.
     void Opencardset1Click();

@@ -31,7 +31,7 @@ public:
     void quatroRefused() override;
     void klondikeWon(bool highScoreEligible) override;
     void quatroWon() override;
-    void undoAvailable(bool available) override { undoAvailable_ = available; }
+    void gestureEnded(bool undoAvailable) override { undoAvailable_ = undoAvailable; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     int count(const std::string& line) const;

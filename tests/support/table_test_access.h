@@ -27,7 +27,7 @@ struct TableTestAccess {
 private:
     static void forgetHistory(Table& table) {
         table.history_.clear();
-        table.tellUndo();
+        table.tellGestureEnded();
     }
 };
 

@@ -18,9 +18,10 @@ public:
     std::size_t at() const { return at_; }
     std::uint8_t peek() const { return atEnd() ? 0 : bytes_[at_]; }
     std::uint8_t byte() { return atEnd() ? 0 : bytes_[at_++]; }
+    // A name cut short by the end matches no chunk's name.
     ChunkId id() {
-        ChunkId id;
-        for (std::uint8_t& c : id.chars) c = byte();
+        const ChunkId id = ChunkId::at(bytes_, at_);
+        at_ += id.chars.size();
         return id;
     }
     std::uint32_t u32be() {

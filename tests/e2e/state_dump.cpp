@@ -1,4 +1,4 @@
-#include "game/window/state_dump.h"
+#include "tests/e2e/state_dump.h"
 
 #include <fcntl.h>
 #include <unistd.h>
