@@ -5,6 +5,7 @@
 #include "fuzz_folder.h"
 #include "game/files/game_log_file.h"
 #include "game/files/game_statistics.h"
+#include "game/files/startup_folder.h"
 #include "platform/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

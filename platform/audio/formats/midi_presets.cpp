@@ -21,7 +21,7 @@ public:
     // A name cut short by the end matches no chunk's name.
     ChunkId id() {
         const ChunkId id = ChunkId::at(bytes_, at_);
-        at_ += id.chars.size();
+        skip(id.chars.size());
         return id;
     }
     std::uint32_t u32be() {
