@@ -79,7 +79,7 @@ void put(QTableWidget* widget, int row, int column, const QString& text) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(TallyLink& link, QWidget* parent)
-    : QDialog(parent), link_(link), tally_(link.tally()) {
+    : QDialog(parent), link_(link) {
     setObjectName("Statistics");
     setWindowTitle("Statistics");
     auto* layout = new QVBoxLayout(this);
@@ -134,7 +134,7 @@ void StatisticsWindow::showStatistics() {
 }
 
 void StatisticsWindow::fillSummary() {
-    const std::vector<LoggedGame>& games = tally_.games();
+    const std::vector<LoggedGame>& games = link_.tally().games();
     // Only the kinds of game played: the others would be rows of noughts.
     std::vector<std::pair<GameKind, GameStatistics>> played;
     for (const GameKind& kind : AllKinds()) {
@@ -178,7 +178,7 @@ void StatisticsWindow::fillSummary() {
 void StatisticsWindow::exportLog() {
     const QString path = chooseExportFile();
     if (path.isEmpty()) return;
-    const auto bytes = crLfLines(LinesOfGames(tally_.games()));
+    const auto bytes = crLfLines(LinesOfGames(link_.tally().games()));
     if (!platform::saveFileAtomically(path.toStdString(), bytes)) {
         platform::showMessage("The log could not be written to " + path.toStdString() + ".", "Statistics");
     }
@@ -186,7 +186,7 @@ void StatisticsWindow::exportLog() {
 
 void StatisticsWindow::resetLog() {
     if (!confirmReset()) return;
-    if (!tally_.reset()) platform::showMessage("The log could not be reset.", "Statistics");
+    if (!link_.tally().reset()) platform::showMessage("The log could not be reset.", "Statistics");
 }
 
 }  // namespace game

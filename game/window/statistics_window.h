@@ -12,7 +12,6 @@ class QTableWidget;
 
 namespace game {
 
-class GameTally;
 class TallyLink;
 
 class StatisticsWindow : public QDialog {
@@ -36,7 +35,6 @@ private:
     void fillSummary();
 
     TallyLink& link_;
-    GameTally& tally_;
     QTableWidget* summary_ = nullptr;
     QTableView* log_ = nullptr;
 };

@@ -2,7 +2,7 @@
 // Reaching a window's thread from the background worker and the audio thread.
 #include <QObject>
 
-#include "platform/background_worker.h"
+#include "platform/post_to_window_thread.h"
 
 namespace platform {
 
