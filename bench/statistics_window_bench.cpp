@@ -20,6 +20,7 @@
 #include "game/files/text_lines.h"
 #include "game/window/statistics_window.h"
 #include "game/window/tally_link.h"
+#include "platform/qt/window_thread.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ struct Statistics {
     engine::SettingsRecord settings;
     engine::NoStatus status;
     engine::Table table{settings, status};
+    QObject owner;
+    std::unique_ptr<game::GameTally> tally;
     std::unique_ptr<game::TallyLink> link;
-    game::GameTally* tally = nullptr;
     std::unique_ptr<game::StatisticsWindow> window;
 
     explicit Statistics(int games) {
@@ -69,10 +71,11 @@ struct Statistics {
         settings.setVariantSetting(engine::GameVariant::Klondike);
         settings.setLevelSetting(engine::Level::Medium);
         settings.setScoreSetting(engine::ScoreMode::Normal);
-        // A pause longer than any run: the games added are never decided here.
-        link = std::make_unique<game::TallyLink>(table, settings, game::StartupFolder(folder.path().toStdString()),
-                                                 [] { return std::time_t{1797380000}; }, std::chrono::hours(24));
-        tally = &link->tally();
+        // The player never pauses here: the games added are never decided.
+        tally = std::make_unique<game::GameTally>(table, settings, game::StartupFolder(folder.path().toStdString()),
+                                                  [] { return std::time_t{1797380000}; }, platform::postTo(&owner),
+                                                  [] {});
+        link = std::make_unique<game::TallyLink>(*tally);
         // Reading the file is the tally's work, not the window's.
         tally->games();
     }

@@ -1,18 +1,90 @@
 #pragma once
-// One game as a player lives it: the options, the table they are played by, and the keyboard's
-// place on it. The windows hand it what the player does and paint what it holds.
+// One game as a player lives it: the options, the table they are played by, the keyboard's
+// place on it, when a game counts, what the solver's help costs and which deal a new game
+// takes. The windows hand it what the player does and paint what it holds.
+#include <cstdint>
+
 #include "game/engine/settings_record.h"
 #include "game/engine/table.h"
+#include "game/files/startup_folder.h"
+#include "game/session/game_tally.h"
+#include "game/session/new_deals.h"
+#include "game/session/solver_help.h"
 #include "game/session/table_keys.h"
 
 namespace game {
 
-struct Session {
-    explicit Session(engine::GameStatus& status) : table(settings, status) {}
+// What the window shows of the session: the table's status, and each new game.
+class SessionScreen : public engine::GameStatus {
+public:
+    // A new game lies on the table, dealt at once or when a search found its number.
+    virtual void gameDealt() = 0;
+
+protected:
+    ~SessionScreen() override = default;
+};
+
+// What the session needs of the program around it.
+struct SessionTies {
+    StartupFolder folder;
+    GameTally::Calendar now;
+    platform::PostToWindowThread post;
+    GameTally::AwaitPause awaitPause;
+};
+
+// The commands that deal a new game.
+enum class NewGame { Restart, Klondike, Quatro };
+
+class Session : private engine::GameStatus {
+public:
+    Session(SessionScreen& screen, SessionTies ties);
 
     engine::SettingsRecord settings;
     engine::Table table;
     TableKeys keys;
+
+    // Start-up, once the options are read.
+    void dealFirstGame();
+    // The game before it ends as lost. With Options > Winnable deals only, a Klondike deal is
+    // the first winnable one from now, dealt when the search has found it.
+    void dealNew(NewGame command);
+    // Game > Select deal: the game dealt at that calendar time, in the variant now played.
+    void selectDeal(std::uint32_t number);
+    // The program closes: a game played counts as lost.
+    void quit();
+
+    // Options > Show deal number: off at every start.
+    bool showsDealNumber() const { return showsDealNumber_; }
+    void showDealNumber(bool shown) { showsDealNumber_ = shown; }
+
+    GameTally& tally() { return tally_; }
+    SolverHelp& help() { return help_; }
+    NewDeals& newDeals() { return newDeals_; }
+    const StartupFolder& folder() const { return folder_; }
+
+private:
+    void dealt();
+
+    // engine::GameStatus: the table's news passes through to the screen, and the tally and
+    // the help hear what concerns them first.
+    void showScore(const std::string& text) override { screen_.showScore(text); }
+    void showTime(const std::string& text) override { screen_.showTime(text); }
+    void startClock() override { screen_.startClock(); }
+    void stopClock() override { screen_.stopClock(); }
+    void variantSwitched(bool klondike) override { screen_.variantSwitched(klondike); }
+    void quatroRefused() override { screen_.quatroRefused(); }
+    void klondikeWon(bool highScoreEligible) override;
+    void quatroWon() override;
+    void gestureEnded(bool undoAvailable) override;
+
+    SessionScreen& screen_;
+    const StartupFolder folder_;
+    const GameTally::Calendar now_;
+    bool showsDealNumber_ = false;
+    GameTally tally_;
+    NewDeals newDeals_;
+    // Last: its searches report to the members above until it is gone.
+    SolverHelp help_;
 };
 
 }  // namespace game

@@ -7,16 +7,16 @@
 
 namespace game {
 
-SolverHelp::SolverHelp(Session& session, platform::PostToWindowThread post, HelpShown& shown)
-    : session_(session), shown_(shown), search_(std::move(post), [this] { answered(); }) {}
+SolverHelp::SolverHelp(engine::Table& table, const engine::SettingsRecord& settings,
+                       platform::PostToWindowThread post)
+    : table_(table), settings_(settings), search_(std::move(post), [this] { answered(); }) {}
 
 void SolverHelp::hint() {
-    engine::Table& table = session_.table;
-    if (!engine::isKlondike(session_.settings) || table.dragging()) return;
-    table.dropPick();
-    table.excludeFromHighScores(engine::HelpHint);
+    if (!engine::isKlondike(settings_) || table_.dragging()) return;
+    table_.dropPick();
+    table_.excludeFromHighScores(engine::HelpHint);
     positionMayHaveChanged();
-    shown_.positionLeft();
+    if (shown_) shown_->positionLeft();
     asked_ = current_;
     earlier_.clear();
     answerHint();
@@ -35,12 +35,12 @@ const KnownVerdict* SolverHelp::verdict() const {
 
 void SolverHelp::positionMayHaveChanged() {
     // Lifted cards are out of their pile until the drop.
-    if (session_.table.dragging()) return;
+    if (table_.dragging()) return;
     std::optional<PositionQuestion> now;
-    if (engine::isKlondike(session_.settings)) now = QuestionOf(session_.table.state(), session_.settings);
+    if (engine::isKlondike(settings_)) now = QuestionOf(table_.state(), settings_);
     if (now == current_) return;
     current_ = now;
-    shown_.positionLeft();
+    if (shown_) shown_->positionLeft();
     if (asked_ && asked_ != current_) {
         asked_.reset();
         earlier_.clear();
@@ -63,7 +63,7 @@ void SolverHelp::answerHint() {
     switch (known->verdict) {
         case solver::Verdict::Winnable:
             asked_.reset();
-            if (known->firstMove) shown_.showMove(*known->firstMove);
+            if (known->firstMove && shown_) shown_->showMove(*known->firstMove);
             return;
         case solver::Verdict::Unknown: tell(hint_messages::kUndecided); return;
         case solver::Verdict::NotWinnable: lookBack(); return;
@@ -71,14 +71,14 @@ void SolverHelp::answerHint() {
 }
 
 void SolverHelp::lookBack() {
-    const engine::UndoHistory& history = session_.table.history();
+    const engine::UndoHistory& history = table_.history();
     if (history.size() == 0) {
         tell(hint_messages::kDealLost);
         return;
     }
     if (earlier_.empty()) {
         for (std::size_t undos = 1; undos <= history.size(); ++undos) {
-            earlier_.push_back(QuestionOf(history.stepsBack(undos), session_.settings));
+            earlier_.push_back(QuestionOf(history.stepsBack(undos), settings_));
         }
     }
     for (std::size_t undos = 1; undos <= earlier_.size(); ++undos) {
@@ -98,16 +98,16 @@ void SolverHelp::lookBack() {
 void SolverHelp::tell(const std::string& text) {
     asked_.reset();
     earlier_.clear();
-    shown_.tell(text);
+    if (shown_) shown_->tell(text);
 }
 
 void SolverHelp::tellVerdict() {
     if (!showsWinnable_ || !current_) return;
     const KnownVerdict* known = verdict();
     if (known && known->verdict != solver::Verdict::Unknown) {
-        session_.table.excludeFromHighScores(engine::HelpVerdict);
+        table_.excludeFromHighScores(engine::HelpVerdict);
     }
-    shown_.verdictChanged();
+    if (shown_) shown_->verdictChanged();
 }
 
 void SolverHelp::askSearches() {

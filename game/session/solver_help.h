@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/settings_record.h"
+#include "game/engine/table.h"
 #include "game/session/position_question.h"
-#include "game/session/session.h"
 #include "game/session/winnable_search.h"
 
 namespace game {
@@ -32,7 +33,10 @@ protected:
 
 class SolverHelp {
 public:
-    SolverHelp(Session& session, platform::PostToWindowThread post, HelpShown& shown);
+    SolverHelp(engine::Table& table, const engine::SettingsRecord& settings, platform::PostToWindowThread post);
+
+    // Where the help shows; without it, it is asked and answered unseen.
+    void showOn(HelpShown* shown) { shown_ = shown; }
 
     // Game > Hint: Klondike only, and never while cards are dragged.
     void hint();
@@ -57,8 +61,9 @@ private:
     void tellVerdict();
     void askSearches();
 
-    Session& session_;
-    HelpShown& shown_;
+    engine::Table& table_;
+    const engine::SettingsRecord& settings_;
+    HelpShown* shown_ = nullptr;
     // None outside Klondike.
     std::optional<PositionQuestion> current_;
     bool showsWinnable_ = false;

@@ -6,7 +6,7 @@
 namespace game {
 
 struct GameOnScreen : Session {
-    explicit GameOnScreen(engine::GameStatus& status) : Session(status) {}
+    GameOnScreen(SessionScreen& screen, SessionTies ties) : Session(screen, std::move(ties)) {}
 
     CardPictures pictures;
 };

@@ -40,6 +40,8 @@ constexpr const char* kEndGameSoundFile = "vadi_2.wav";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
 // What a window manager's title bar and borders take, at most, in the toolkit's pixels.
 constexpr int kWindowFrameAllowance = 32;
+// How long the player stays idle before the statistics' searches start.
+constexpr std::chrono::seconds kPlayerPause(5);
 
 struct Panel {
     const char* text;
@@ -81,12 +83,12 @@ QSize MainWindow::classThreeWindowSize(double logicalDotsPerInch) {
 MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
-      model_(*this),
       startupFolder_(std::move(folder)),
+      model_(*this, {startupFolder_, environment_.now, platform::postTo(this),
+                     platform::restartingWait(this, kPlayerPause, [this] { model_.tally().paused(); })}),
       sheetPreload_(std::in_place, startupFolder_),
       highScores_(HighScoreTable::defaults()),
       cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
-      newDeals_(platform::postTo(this)),
       music_(model_.settings,
              {[this](const QString& song) { panels_[kSongPanel]->setText(song); }, [this] { updateActions(); }}) {
     setObjectName("Main");
@@ -102,8 +104,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     createMenus();
     createStatusBar();
     solverHelp_ = std::make_unique<SolverHelpView>(model_, *table_, *statusBar());
-    tallyLink_ = std::make_unique<TallyLink>(model_.table, model_.settings, startupFolder_, environment_.now);
-    tally_ = &tallyLink_->tally();
+    tallyLink_ = std::make_unique<TallyLink>(model_.tally());
     chooseDealNumber = [this](std::uint32_t current) { return askDealNumber(this, current); };
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, [this] { model_.table.Timer2Timer(); });
@@ -129,8 +130,7 @@ void MainWindow::FormCreate() {
     }
     sheetPreload_.reset();
     applyTableColour();
-    model_.table.DealFirstGame(environment_.now());
-    tally_->dealt();
+    model_.dealFirstGame();
     updateTitle();
 }
 
@@ -166,7 +166,7 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
 void MainWindow::createMenus() {
     engine::Table& table = model_.table;
     auto rule = [&table](void (engine::Table::*command)()) { return [&table, command] { (table.*command)(); }; };
-    auto deal = [this](void (engine::Table::*command)(std::time_t)) { return [this, command] { dealNew(command); }; };
+    auto deal = [this](NewGame command) { return [this, command] { model_.dealNew(command); }; };
 
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
@@ -177,15 +177,15 @@ void MainWindow::createMenus() {
 
     QMenu* gameMenu = menuBar()->addMenu("&Game");
     gameMenu->setObjectName("Game1");
-    addCommand(gameMenu, "Restart1", "&Restart", deal(&engine::Table::Restart1Click));
+    addCommand(gameMenu, "Restart1", "&Restart", deal(NewGame::Restart));
     Undo1 = addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); });
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     // "&Highscore list" has the H already: a second one would only move between the two.
     Hint1 = addCommand(gameMenu, "Hint1", "Hi&nt", [this] { solverHelp_->Hint1Click(); });
     Hint1->setShortcut(QKeySequence(Qt::Key_H));
     gameMenu->addSeparator();
-    Klondike1 = addCommand(gameMenu, "Klondike1", "&Klondike", deal(&engine::Table::Klondike1Click), true);
-    Quatro1 = addCommand(gameMenu, "Quatro1", "&Quatro", deal(&engine::Table::Quatro1Click), true);
+    Klondike1 = addCommand(gameMenu, "Klondike1", "&Klondike", deal(NewGame::Klondike), true);
+    Quatro1 = addCommand(gameMenu, "Quatro1", "&Quatro", deal(NewGame::Quatro), true);
     gameMenu->addSeparator();
     AutoFinish1 = addCommand(gameMenu, "AutoFinish1", "&Auto finish", rule(&engine::Table::AutoFinish1Click));
     Highscorelist1 =
@@ -227,11 +227,11 @@ void MainWindow::createMenus() {
         options, "ShowWinnable1", "Show if &winnable", [this] { solverHelp_->ShowWinnable1Click(); }, true);
     WinnableOnly1 = addCommand(
         options, "WinnableOnly1", "Winnable deals &only",
-        [this] { newDeals_.setWinnableOnly(!newDeals_.winnableOnly()); }, true);
+        [this] { model_.newDeals().setWinnableOnly(!model_.newDeals().winnableOnly()); }, true);
     ShowDealNumber1 = addCommand(
         options, "ShowDealNumber1", "Show deal &number",
         [this] {
-            showDealNumber_ = !showDealNumber_;
+            model_.showDealNumber(!model_.showsDealNumber());
             updateTitle();
         },
         true);
@@ -292,8 +292,8 @@ void MainWindow::updateActions() {
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
     FitTable1->setChecked(table_->fitsToWindow());
     ShowWinnable1->setChecked(solverHelp_->showsWinnable());
-    WinnableOnly1->setChecked(newDeals_.winnableOnly());
-    ShowDealNumber1->setChecked(showDealNumber_);
+    WinnableOnly1->setChecked(model_.newDeals().winnableOnly());
+    ShowDealNumber1->setChecked(model_.showsDealNumber());
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
     for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {
@@ -439,38 +439,22 @@ void MainWindow::variantSwitched(bool klondike) {
 
 void MainWindow::gestureEnded(bool undoAvailable) {
     Undo1->setEnabled(undoAvailable);
-    tally_->moved();
-    solverHelp_->positionMayHaveChanged();
 }
 
-void MainWindow::dealNew(void (engine::Table::*command)(std::time_t)) {
-    const bool klondikeNext = command == &engine::Table::Klondike1Click ||
-                              (command == &engine::Table::Restart1Click && engine::isKlondike(model_.settings));
-    newDeals_.choose(static_cast<std::uint32_t>(environment_.now()), klondikeNext, model_.settings.LevelSetting(),
-                     model_.settings.ScoreSetting(), [this, command](std::uint32_t number) {
-                         tally_->ended(false);
-                         (model_.table.*command)(number);
-                         tally_->dealt();
-                         updateTitle();
-                         // A deal found in the background comes after the command's own update.
-                         updateActions();
-                         solverHelp_->positionMayHaveChanged();
-                     });
+// A deal found in the background comes after the command's own update.
+void MainWindow::gameDealt() {
+    updateTitle();
+    updateActions();
 }
 
 void MainWindow::SelectDeal1Click() {
     const auto number = chooseDealNumber(model_.table.state().DealNumber);
-    if (!number) return;
-    tally_->ended(false);
-    // The game dealt at that calendar time, in the game now played.
-    model_.table.Restart1Click(*number);
-    tally_->dealt();
-    updateTitle();
+    if (number) model_.selectDeal(*number);
 }
 
 void MainWindow::updateTitle() {
     QString title = kCaption;
-    if (showDealNumber_) title += QString("– deal %1").arg(model_.table.state().DealNumber);
+    if (model_.showsDealNumber()) title += QString("– deal %1").arg(model_.table.state().DealNumber);
     setWindowTitle(title);
 }
 
@@ -480,7 +464,7 @@ StatisticsWindow& MainWindow::statisticsWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    tally_->ended(false);
+    model_.quit();
     QMainWindow::closeEvent(event);
 }
 
@@ -491,7 +475,6 @@ void MainWindow::quatroRefused() {
 // A result good enough for the ten best opens the list for the player's name, without
 // waiting; any other won game ends with the end-game screen.
 void MainWindow::klondikeWon(bool highScoreEligible) {
-    tally_->ended(true);
     if (highScoreEligible) {
         const auto row =
             highScores_.RankGameResult(panelText(kScorePanel).toStdString(), panelText(kTimePanel).toStdString());
@@ -504,7 +487,6 @@ void MainWindow::klondikeWon(bool highScoreEligible) {
 }
 
 void MainWindow::quatroWon() {
-    tally_->ended(true);
     endGame().exec();
 }
 

@@ -10,10 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/engine/game_status.h"
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
-#include "game/session/new_deals.h"
 #include "game/window/card_sheet_preload.h"
 #include "game/window/card_sound.h"
 #include "game/window/music_control.h"
@@ -52,7 +50,7 @@ struct Environment {
 
 Environment screenEnvironment();
 
-class MainWindow : public QMainWindow, public engine::GameStatus {
+class MainWindow : public QMainWindow, public SessionScreen {
     Q_OBJECT
 public:
     // `folder` is where the game's data files are, captured before the card-set dialog can
@@ -73,7 +71,7 @@ public:
     // The size the window takes on the largest screens, before any maximising.
     static QSize classThreeWindowSize(double logicalDotsPerInch);
 
-    // engine::GameStatus
+    // SessionScreen
     void showScore(const std::string& text) override;
     void showTime(const std::string& text) override;
     void startClock() override;
@@ -83,6 +81,7 @@ public:
     void klondikeWon(bool highScoreEligible) override;
     void quatroWon() override;
     void gestureEnded(bool undoAvailable) override;
+    void gameDealt() override;
 
     // Menu commands without a rule of their own in the engine.
     void Opencardset1Click();
@@ -94,7 +93,6 @@ public:
     void Soundon1Click();
     void Midiplaylist1Click();
     MusicControl& music() { return music_; }
-    const NewDeals& newDeals() const { return newDeals_; }
     // The playlist editor, made at its first use and kept.
     midi1& playlistEditor();
     void Help2Click();
@@ -113,7 +111,7 @@ public:
     // Answers Game > Select deal with a deal number, shown the current one; nothing on Cancel.
     std::function<std::optional<std::uint32_t>(std::uint32_t current)> chooseDealNumber;
 
-    GameTally& tally() { return *tally_; }
+    GameTally& tally() { return model_.tally(); }
     // Game > Statistics, made at its first use and kept.
     StatisticsWindow& statisticsWindow();
     void SelectDeal1Click();
@@ -131,22 +129,18 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
                         bool checkable = false);
     void updateActions();
-    // A new game by one of the dealing commands, the game before it ending as lost; with
-    // Options > Winnable deals only, a Klondike deal is the first winnable one from now.
-    void dealNew(void (engine::Table::*command)(std::time_t));
     void updateTitle();
     void applyTableColour();
     void RecolourCorners();
 
     Environment environment_;
-    GameOnScreen model_;
     StartupFolder startupFolder_;
+    GameOnScreen model_;
     // Started before the widgets are made; taken, and gone, in FormCreate.
     std::optional<CardSheetPreload> sheetPreload_;
     HighScoreTable highScores_;
     platform::WavPlayer wavPlayer_;
     CardSound cardSound_;
-    NewDeals newDeals_;
     MusicControl music_;
     bool shownOnce_ = false;
     TableView* table_ = nullptr;
@@ -178,15 +172,11 @@ private:
     QAction* ShowWinnable1 = nullptr;
     QAction* ShowDealNumber1 = nullptr;
     QAction* WinnableOnly1 = nullptr;
-    // Options of this session only: the settings file has no room for them.
-    bool showDealNumber_ = false;
     std::unique_ptr<TallyLink> tallyLink_;
-    GameTally* tally_ = nullptr;
     StatisticsWindow* Statistics_ = nullptr;
     QAction* Musicon1 = nullptr;
     QAction* Soundon1 = nullptr;
     std::vector<QLabel*> panels_;
-    // Last, so its searches end while the table they were about still exists.
     std::unique_ptr<SolverHelpView> solverHelp_;
 };
 

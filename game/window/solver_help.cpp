@@ -6,7 +6,6 @@
 
 #include "game/session/hint_messages.h"
 #include "platform/message.h"
-#include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
@@ -24,7 +23,13 @@ QString panelText(const KnownVerdict* known) {
 }  // namespace
 
 SolverHelpView::SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar& bar)
-    : hint_(model.table, view), bar_(bar), help_(model, platform::postTo(this), *this) {}
+    : hint_(model.table, view), bar_(bar), help_(model.help()) {
+    help_.showOn(this);
+}
+
+SolverHelpView::~SolverHelpView() {
+    help_.showOn(nullptr);
+}
 
 void SolverHelpView::ShowWinnable1Click() {
     if (panel_) {

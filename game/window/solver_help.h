@@ -21,6 +21,7 @@ public:
     // The panel goes at the end of the status bar while the option is on; the bar holds
     // nothing of it while it is off.
     SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar& bar);
+    ~SolverHelpView() override;
 
     void Hint1Click() { help_.hint(); }
     void ShowWinnable1Click();
@@ -39,8 +40,7 @@ private:
     Hint hint_;
     QStatusBar& bar_;
     QLabel* panel_ = nullptr;
-    // Last: its searches report to the members above until it is gone.
-    SolverHelp help_;
+    SolverHelp& help_;
 };
 
 }  // namespace game

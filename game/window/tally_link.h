@@ -1,9 +1,6 @@
 #pragma once
-// The tally's ties to the window: the wait for the player's pause, on the window's clock, and
-// the log's changes as signals the statistics window follows.
+// The tally's log changes as signals the statistics window follows.
 #include <QObject>
-#include <QTimer>
-#include <chrono>
 
 #include "game/session/game_tally.h"
 
@@ -12,10 +9,8 @@ namespace game {
 class TallyLink : public QObject, private TallyListener {
     Q_OBJECT
 public:
-    // `pause`: how long the player stays idle before the searches start.
-    TallyLink(const engine::Table& table, const engine::SettingsRecord& settings, StartupFolder folder,
-              GameTally::Calendar calendar, std::chrono::milliseconds pause = std::chrono::seconds(5),
-              GameTally::Clock clock = std::chrono::steady_clock::now);
+    explicit TallyLink(GameTally& tally);
+    ~TallyLink() override;
 
     GameTally& tally() { return tally_; }
 
@@ -32,8 +27,7 @@ private:
     void gameLogged() override { emit gameAdded(); }
     void gameDecided(std::size_t index) override { emit gameJudged(index); }
 
-    QTimer pause_;
-    GameTally tally_;
+    GameTally& tally_;
 };
 
 }  // namespace game

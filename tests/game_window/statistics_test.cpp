@@ -19,6 +19,7 @@
 #include "game/window/deal_number_dialog.h"
 #include "game/session/game_tally.h"
 #include "game/window/tally_link.h"
+#include "platform/qt/window_thread.h"
 #include "game/window/main_window.h"
 #include "game/window/statistics_window.h"
 #include "game/window/table_view.h"
@@ -86,9 +87,11 @@ private slots:
         settings.setScoreSetting(engine::ScoreMode::Normal);
         engine::NoStatus status;
         engine::Table table(settings, status);
-        game::TallyLink link(table, settings, startFolder(), [] { return std::time_t{1797380000}; },
-                             std::chrono::milliseconds(50));
-        game::GameTally& tally = link.tally();
+        QObject window;
+        game::GameTally tally(table, settings, startFolder(), [] { return std::time_t{1797380000}; },
+                              platform::postTo(&window),
+                              platform::restartingWait(&window, std::chrono::milliseconds(50), [&] { tally.paused(); }));
+        game::TallyLink link(tally);
         game::StatisticsWindow statistics(link);
         statistics.showStatistics();
         QAbstractItemModel& log = *statistics.log()->model();
@@ -174,7 +177,7 @@ private slots:
         QVERIFY(window->action("WinnableOnly1")->isChecked());
         for (int deal = 0; deal < 3; ++deal) {
             window->action("Restart1")->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!window->newDeals().searching(), kJudgeWait);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->model().newDeals().searching(), kJudgeWait);
             const engine::GameState& state = window->model().table.state();
             QVERIFY(state.DealNumber >= std::uint32_t(shown::kKnownDeal));
             solver::NumberedDeal dealt(window->model().settings.LevelSetting(), window->model().settings.ScoreSetting(),

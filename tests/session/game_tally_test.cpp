@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "game/engine/engine.h"
 #include "game/files/game_log_file.h"
 #include "game/session/game_tally.h"
 #include "platform/message.h"
+#include "tests/session/window_stand_in.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -21,42 +19,6 @@ using game::LoggedGame;
 using game::Winnable;
 
 constexpr std::time_t kKnownDeal = 1000000000;
-
-// Stands in for the window: what the tally posts waits here until the test runs it, and the
-// pause it awaits comes when the test says.
-class WindowStandIn {
-public:
-    platform::PostToWindowThread poster() {
-        return [this](std::function<void()> work) {
-            const std::lock_guard lock(mutex_);
-            posted_.push_back(std::move(work));
-        };
-    }
-    game::GameTally::AwaitPause awaitPause() {
-        return [this] { ++pausesAwaited_; };
-    }
-    // Runs what is posted until `done`, for at most two minutes: the searches run at the
-    // lowest priority and wait their turn on a busy machine.
-    bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            std::deque<std::function<void()>> ready;
-            {
-                const std::lock_guard lock(mutex_);
-                ready.swap(posted_);
-            }
-            for (auto& work : ready) work();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    int pausesAwaited() const { return pausesAwaited_; }
-
-private:
-    std::mutex mutex_;
-    std::deque<std::function<void()>> posted_;
-    int pausesAwaited_ = 0;
-};
 
 class GameTallyTest : public ::testing::Test {
 protected:
@@ -85,7 +47,7 @@ protected:
     engine::SettingsRecord settings_;
     engine::NoStatus status_;
     engine::Table table_;
-    WindowStandIn window_;
+    fixture::WindowStandIn window_;
     std::chrono::steady_clock::time_point now_;
 };
 

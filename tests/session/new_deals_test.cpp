@@ -3,15 +3,12 @@
 // newest choice deals.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "game/session/new_deals.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
+#include "tests/session/window_stand_in.h"
 
 namespace {
 
@@ -20,30 +17,16 @@ using engine::ScoreMode;
 
 class NewDealsTest : public ::testing::Test {
 protected:
-    NewDealsTest()
-        : deals_([this](std::function<void()> work) {
-              const std::lock_guard lock(mutex_);
-              posted_.push_back(std::move(work));
-          }) {}
+    NewDealsTest() : deals_(window_.poster()) {}
     // The window's turn: what was posted runs, until nothing is searched any more.
     void runWindow() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (deals_.searching() && std::chrono::steady_clock::now() < deadline) {
-            std::deque<std::function<void()>> ready;
-            {
-                const std::lock_guard lock(mutex_);
-                ready.swap(posted_);
-            }
-            for (auto& work : ready) work();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        window_.runUntil([this] { return !deals_.searching(); });
     }
     std::function<void(std::uint32_t)> recordInto(std::vector<std::uint32_t>& dealt) {
         return [&dealt](std::uint32_t number) { dealt.push_back(number); };
     }
 
-    std::mutex mutex_;
-    std::deque<std::function<void()>> posted_;
+    fixture::WindowStandIn window_;
     game::NewDeals deals_;
 };
 
