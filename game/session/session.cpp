@@ -3,12 +3,18 @@
 #include "game/engine/options.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kCardSoundFile = "vadi_1.wav";
+
+}  // namespace
 
 Session::Session(SessionScreen& screen, SessionTies ties)
     : table(settings, *this),
       screen_(screen),
       folder_(std::move(ties.folder)),
       now_(std::move(ties.now)),
+      cardSound_(ties.effects, folder_.DataFilePath(kCardSoundFile)),
       tally_(table, settings, folder_, now_, ties.post, std::move(ties.awaitPause)),
       newDeals_(ties.post),
       help_(table, settings, ties.post) {}

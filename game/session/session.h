@@ -7,6 +7,7 @@
 #include "game/engine/settings_record.h"
 #include "game/engine/table.h"
 #include "game/files/startup_folder.h"
+#include "game/session/card_sound.h"
 #include "game/session/game_tally.h"
 #include "game/session/new_deals.h"
 #include "game/session/solver_help.h"
@@ -30,6 +31,7 @@ struct SessionTies {
     GameTally::Calendar now;
     platform::PostToWindowThread post;
     GameTally::AwaitPause awaitPause;
+    platform::SoundEffects& effects;
 };
 
 // The commands that deal a new game.
@@ -60,6 +62,7 @@ public:
     GameTally& tally() { return tally_; }
     SolverHelp& help() { return help_; }
     NewDeals& newDeals() { return newDeals_; }
+    CardSound& cardSound() { return cardSound_; }
     const StartupFolder& folder() const { return folder_; }
 
 private:
@@ -81,6 +84,7 @@ private:
     const StartupFolder folder_;
     const GameTally::Calendar now_;
     bool showsDealNumber_ = false;
+    CardSound cardSound_;
     GameTally tally_;
     NewDeals newDeals_;
     // Last: its searches report to the members above until it is gone.

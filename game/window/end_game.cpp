@@ -9,8 +9,8 @@
 
 namespace game {
 
-EndGame::EndGame(platform::WavPlayer& player, std::string soundPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), player_(player), soundPath_(std::move(soundPath)) {
+EndGame::EndGame(platform::SoundEffects& effects, std::string soundPath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), effects_(effects), soundPath_(std::move(soundPath)) {
     setObjectName("EndGame");
     // The window is a picture without a title: a screen reader says what it means.
     setAccessibleName("You won");
@@ -57,8 +57,7 @@ bool EndGame::eventFilter(QObject* watched, QEvent* event) {
 void EndGame::FormActivate() {
     if (playedThisShowing_ || !isVisible()) return;
     playedThisShowing_ = true;
-    player_.play(soundPath_);
-    ++timesPlayed_;
+    effects_.play(soundPath_);
 }
 
 void EndGame::reject() {}

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "platform/audio/wav_player.h"
+#include "platform/audio/sound_effects.h"
 
 class QLabel;
 
@@ -13,10 +13,7 @@ namespace game {
 class EndGame : public QDialog {
     Q_OBJECT
 public:
-    EndGame(platform::WavPlayer& player, std::string soundPath, QWidget* parent = nullptr);
-
-    // How often the sound has been started, for the tests.
-    int timesPlayed() const { return timesPlayed_; }
+    EndGame(platform::SoundEffects& effects, std::string soundPath, QWidget* parent = nullptr);
 
     // Only a click closes the screen: Escape and the window manager's close end up here.
     void reject() override;
@@ -31,11 +28,10 @@ private:
     void FormActivate();
     void Image1Click();
 
-    platform::WavPlayer& player_;
+    platform::SoundEffects& effects_;
     std::string soundPath_;
     QLabel* Image1;
     bool playedThisShowing_ = false;
-    int timesPlayed_ = 0;
 };
 
 }  // namespace game

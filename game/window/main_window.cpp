@@ -28,13 +28,13 @@
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/shown_text.h"
 #include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCaption = "VEXA's Klondike ";
-constexpr const char* kCardSoundFile = "vadi_1.wav";
 constexpr const char* kHelpFile = "vadi.html";
 constexpr const char* kEndGameSoundFile = "vadi_2.wav";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
@@ -85,12 +85,14 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
       environment_(std::move(environment)),
       startupFolder_(std::move(folder)),
       model_(*this, {startupFolder_, environment_.now, platform::postTo(this),
-                     platform::restartingWait(this, kPlayerPause, [this] { model_.tally().paused(); })}),
+                     platform::restartingWait(this, kPlayerPause, [this] { model_.tally().paused(); }),
+                     *environment_.effects}),
       sheetPreload_(std::in_place, startupFolder_),
       highScores_(HighScoreTable::defaults()),
-      cardSound_(wavPlayer_, startupFolder_.DataFilePath(kCardSoundFile)),
       music_(model_.settings,
-             {[this](const QString& song) { panels_[kSongPanel]->setText(song); }, [this] { updateActions(); }}) {
+             {[this](const std::string& song) { panels_[kSongPanel]->setText(platform::shownText(song)); },
+              [this] { updateActions(); }},
+             platform::postTo(this)) {
     setObjectName("Main");
     setWindowTitle(kCaption);
     chooseColour = [this](QColor& colour) { return askForColour(this, colour); };
@@ -99,7 +101,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
         if (!OpenBestand_) OpenBestand_ = new cardsetdialog::OpenBestand(this);
         return OpenBestand_->choose() ? OpenBestand_->chosenPath() : std::string();
     };
-    table_ = new TableView(model_, cardSound_, this);
+    table_ = new TableView(model_, this);
     setCentralWidget(table_);
     createMenus();
     createStatusBar();
@@ -388,7 +390,7 @@ HighScore& MainWindow::highScoreWindow() {
 }
 
 EndGame& MainWindow::endGame() {
-    if (!EndGame_) EndGame_ = new EndGame(wavPlayer_, startupFolder_.DataFilePath(kEndGameSoundFile), this);
+    if (!EndGame_) EndGame_ = new EndGame(*environment_.effects, startupFolder_.DataFilePath(kEndGameSoundFile), this);
     return *EndGame_;
 }
 

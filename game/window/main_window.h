@@ -13,8 +13,7 @@
 #include "game/files/high_score_table.h"
 #include "game/files/startup_folder.h"
 #include "game/window/card_sheet_preload.h"
-#include "game/window/card_sound.h"
-#include "game/window/music_control.h"
+#include "game/session/music_control.h"
 #include "game/window/game_on_screen.h"
 #include "platform/audio/wav_player.h"
 
@@ -46,6 +45,8 @@ struct Environment {
     double devicePixelRatio = 1;
     int colourDepth = 24;
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
+    // Where the card sound and the end-game fanfare are played.
+    std::shared_ptr<platform::SoundEffects> effects = std::make_shared<platform::WavPlayer>();
 };
 
 Environment screenEnvironment();
@@ -66,7 +67,6 @@ public:
     QAction* action(const QString& name) const;
     QString panelText(int panel) const;
     const StartupFolder& startupFolder() const { return startupFolder_; }
-    const CardSound& cardSoundPlayer() const { return cardSound_; }
     bool clockRunning() const { return Timer2.isActive(); }
     // The size the window takes on the largest screens, before any maximising.
     static QSize classThreeWindowSize(double logicalDotsPerInch);
@@ -139,8 +139,6 @@ private:
     // Started before the widgets are made; taken, and gone, in FormCreate.
     std::optional<CardSheetPreload> sheetPreload_;
     HighScoreTable highScores_;
-    platform::WavPlayer wavPlayer_;
-    CardSound cardSound_;
     MusicControl music_;
     bool shownOnce_ = false;
     TableView* table_ = nullptr;

@@ -47,8 +47,7 @@ const QColor kMarkDark(0, 0, 0);
 
 }  // namespace
 
-TableView::TableView(GameOnScreen& model, CardSound& sound, QWidget* parent)
-    : QWidget(parent), model_(model), sound_(sound) {
+TableView::TableView(GameOnScreen& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("Table");
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -153,7 +152,7 @@ void TableView::updateWindow() {
 }
 
 void TableView::cardSound() {
-    sound_.PlayCardSound(model_.settings, model_.table.gestureInput());
+    model_.cardSound().PlayCardSound(model_.settings, model_.table.gestureInput());
 }
 
 void TableView::setTableColour(std::uint32_t packed) {
@@ -405,7 +404,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     model_.table.LeftButtonRelease(at.x(), at.y());
     // Whatever ended the drag, its picture goes with the button.
     if (dragImageShown_) finishDrag();
-    sound_.buttonReleased();
+    model_.cardSound().buttonReleased();
 }
 
 void TableView::finishDrag() {

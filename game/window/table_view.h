@@ -7,7 +7,6 @@
 
 #include "game/engine/table_surface.h"
 #include "game/session/table_keys.h"
-#include "game/window/card_sound.h"
 #include "game/window/game_on_screen.h"
 
 namespace game {
@@ -15,7 +14,7 @@ namespace game {
 class TableView : public QWidget, public engine::TableSurface {
     Q_OBJECT
 public:
-    TableView(GameOnScreen& model, CardSound& sound, QWidget* parent = nullptr);
+    TableView(GameOnScreen& model, QWidget* parent = nullptr);
 
     QRect slotRect(int column, int row) const;
     // The widget's pixels per table unit chosen at start-up, 1 unless the table is drawn
@@ -98,7 +97,6 @@ private:
     bool drawnOneToOne() const;
 
     GameOnScreen& model_;
-    CardSound& sound_;
     double zoom_ = 1.0;
     // Widget pixels left of the table when it is fitted to the widget.
     double left_ = 0;

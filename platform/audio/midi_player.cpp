@@ -75,11 +75,6 @@ MidiSong MidiPlayer::Load(const std::string& soundFont, const std::string& path)
     return MidiSong{std::make_shared<LoadedSong>(std::move(device), std::move(synth)), MidiError::None};
 }
 
-bool MidiPlayer::Open() {
-    Close();
-    return Open(Load(soundFont_, FileName));
-}
-
 bool MidiPlayer::Open(MidiSong loaded) {
     Close();
     error_ = loaded.error;

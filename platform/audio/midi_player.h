@@ -52,8 +52,6 @@ public:
 
     std::string FileName;
 
-    // Loads FileName and opens it, on the window thread.
-    bool Open();
     // Takes a song that Load gave; false with Error() and ErrorMessage() set when it failed.
     bool Open(MidiSong loaded);
     // Starts the opened song and returns at once; false with Error() set.

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-Mp3Player::Mp3Player() = default;
+Mp3Player::Mp3Player(PostToWindowThread post, std::function<void()> playEnd)
+    : post_(std::move(post)), playEnd_(std::move(playEnd)) {}
 
 Mp3Player::~Mp3Player() {
     Close();
@@ -27,16 +28,6 @@ std::shared_ptr<LoadedSong> Mp3Player::Load(const std::string& path) {
     return std::make_shared<LoadedSong>(std::move(device), music);
 }
 
-void Mp3Player::SetStreamName(const std::string& path) {
-    Close();
-    path_ = path;
-}
-
-bool Mp3Player::Open() {
-    Close();
-    return Open(Load(path_));
-}
-
 bool Mp3Player::Open(std::shared_ptr<LoadedSong> song) {
     Close();
     song_ = std::move(song);
@@ -45,31 +36,34 @@ bool Mp3Player::Open(std::shared_ptr<LoadedSong> song) {
 
 bool Mp3Player::Play() {
     if (!song_) return false;
-    auto flag = std::make_shared<std::atomic<bool>>(false);
-    auto ended = [flag](bool toEnd) {
-        if (toEnd) flag->store(true);
+    auto goesOn = std::make_shared<bool>(true);
+    // Copies, not the player: the notice may still be on its way when the player is gone.
+    auto ended = [post = post_, playEnd = playEnd_, goesOn](bool toEnd) {
+        if (!toEnd) return;
+        post([playEnd, goesOn] {
+            if (!*goesOn) return;
+            *goesOn = false;
+            playEnd();
+        });
     };
     if (!song_->play(std::move(ended))) return false;
-    playedToEnd_ = std::move(flag);
+    playGoesOn_ = std::move(goesOn);
     return true;
 }
 
 void Mp3Player::Stop() {
-    playedToEnd_.reset();
+    if (playGoesOn_) *playGoesOn_ = false;
+    playGoesOn_.reset();
     if (song_) song_->halt();
 }
 
 void Mp3Player::Close() {
-    playedToEnd_.reset();
+    Stop();
     song_.reset();
 }
 
 void Mp3Player::Deinit() {
     Close();
-}
-
-bool Mp3Player::PlayEnded() {
-    return playedToEnd_ && playedToEnd_->exchange(false);
 }
 
 }  // namespace platform

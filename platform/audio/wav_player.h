@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sound_effects.h"
+
 namespace platform {
 
-class WavPlayer {
+class WavPlayer final : public SoundEffects {
 public:
     WavPlayer();
-    ~WavPlayer();
+    ~WavPlayer() override;
     WavPlayer(const WavPlayer&) = delete;
     WavPlayer& operator=(const WavPlayer&) = delete;
 
-    // Starts the file playing and returns at once; false when the file or the device
-    // cannot be used, which the game never reports.
-    bool play(const std::string& path);
+    bool play(const std::string& path) override;
 
 private:
     struct Device;

@@ -20,6 +20,7 @@
 #include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
+#include "tests/support/effects_record.h"
 #include "tests/support/recording_events.h"
 #include "tests/support/set_writer.h"
 #include "tests/support/shown_messages.h"
@@ -494,7 +495,10 @@ private slots:
 
     void dragAndDropMovesCardsAndSoundsOncePerDrag() {
         writeSettings(file("Vadi.ini"), usualSettings());
-        MainWindow window(environment());
+        game::Environment heard = environment();
+        const auto sounds = std::make_shared<fixture::EffectsRecord>();
+        heard.effects = sounds;
+        MainWindow window(heard);
         window.resize(700, 700);
         window.show();
         auto& state = engine::TableTestAccess::state(window.model().table);
@@ -512,26 +516,30 @@ private slots:
         QCOMPARE(int(state.Tableau[2][3]), cardnotation::card("2D"));
 
         // A drop outside the table puts the card back, with one sound however often it is refused.
-        const int before = window.cardSoundPlayer().timesPlayed();
+        const std::size_t before = sounds->played.size();
         const int code = state.Tableau[2][3];
         QTest::mousePress(table, Qt::LeftButton, {}, slotCentre(window, 2, 3));
         QTest::mouseRelease(table, Qt::LeftButton, {}, QPoint(690, 100));
         QCOMPARE(int(state.Tableau[2][3]), code);
-        QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
+        QCOMPARE(sounds->played.size(), before + 1);
+        QVERIFY(QString::fromStdString(sounds->played.back()).endsWith("/vadi_1.wav"));
         window.model().settings.setSoundOn(engine::Toggle::Off);
         QTest::mousePress(table, Qt::LeftButton, {}, QPoint(690, 100));
-        QCOMPARE(window.cardSoundPlayer().timesPlayed(), before + 1);
+        QCOMPARE(sounds->played.size(), before + 1);
     }
 
     void withoutACardSetEveryPressOnlySounds() {
         QFile::remove(file("harrow.vxc"));
-        MainWindow window(environment());
+        game::Environment heard = environment();
+        const auto sounds = std::make_shared<fixture::EffectsRecord>();
+        heard.effects = sounds;
+        MainWindow window(heard);
         QVERIFY(!window.model().table.cardSetLoaded());
         const auto before = window.model().table.state().WasteTop;
         QTest::mouseClick(window.table(), Qt::LeftButton, {},
                           slotCentre(window, 0, window.model().table.state().BaseRow));
         QCOMPARE(window.model().table.state().WasteTop, before);
-        QCOMPARE(window.cardSoundPlayer().timesPlayed(), 1);
+        QCOMPARE(sounds->played.size(), std::size_t{1});
     }
 
     void backgroundAndPickColoursComeFromTheColourDialog() {

@@ -22,9 +22,10 @@
 #include <thread>
 
 #include "game/window/main_window.h"
-#include "game/window/music_control.h"
+#include "game/session/music_control.h"
 #include "game/window/playlist_editor.h"
 #include "platform/message.h"
+#include "platform/qt/window_thread.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/shown_messages.h"
 #include "tests/support/text_fit.h"
@@ -40,12 +41,14 @@ struct Music {
     engine::SettingsRecord settings;
     QString panel;
     int started = 0;
+    QObject window;
     MusicControl control{settings,
-                         {[this](const QString& song) {
-                              panel = song;
-                              if (!song.isEmpty()) ++started;
+                         {[this](const std::string& song) {
+                              panel = QString::fromStdString(song);
+                              if (!song.empty()) ++started;
                           },
-                          [] {}}};
+                          [] {}},
+                         platform::postTo(&window)};
     Music() { settings.setMusicState(engine::MusicState::Off); }
 };
 

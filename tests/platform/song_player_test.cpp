@@ -82,6 +82,14 @@ private:
     std::vector<std::function<void()>> queue_;
 };
 
+// Loads and opens at once, on the test's thread.
+bool openNow(platform::MidiPlayer& player) {
+    return player.Open(platform::MidiPlayer::Load(player.soundFont(), player.FileName));
+}
+bool openNow(platform::Mp3Player& player, const std::string& path) {
+    return player.Open(platform::Mp3Player::Load(path));
+}
+
 std::string writeText(const std::string& name) {
     const std::string path = fs::temp_directory_path() / (name + std::to_string(::getpid()));
     std::ofstream(path) << "this is not a song, only some words of text\n";
@@ -94,7 +102,7 @@ TEST(MidiPlayer, PlaysARealMidiFileAndNotifiesOnceWhenItEnds) {
     int notices = 0;
     platform::MidiPlayer player(platform::kGeneralMidiSoundFont, window.post(), [&] { ++notices; });
     player.FileName = kChimeMidi;
-    ASSERT_TRUE(player.Open()) << player.ErrorMessage();
+    ASSERT_TRUE(openNow(player)) << player.ErrorMessage();
     ASSERT_TRUE(player.Play());
     EXPECT_EQ(player.Error(), 0);
     EXPECT_EQ(window.runFor(10s), 1);
@@ -112,10 +120,10 @@ TEST(MidiPlayer, ACutOffPlayNotifiesOnceAndAnUnplayedSongNever) {
     int notices = 0;
     platform::MidiPlayer player(platform::kGeneralMidiSoundFont, window.post(), [&] { ++notices; });
     player.FileName = kChimeMidi;
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(openNow(player));
     player.Close();
     EXPECT_EQ(window.runFor(300ms), 0);
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(openNow(player));
     ASSERT_TRUE(player.Play());
     std::this_thread::sleep_for(100ms);
     player.Stop();
@@ -145,7 +153,7 @@ TEST(MidiPlayer, NamesTheCauseOfEveryFailure) {
     for (const Case& c : cases) {
         platform::MidiPlayer player(c.soundFont, window.post(), [] {});
         player.FileName = c.file;
-        EXPECT_FALSE(player.Open()) << c.what;
+        EXPECT_FALSE(openNow(player)) << c.what;
         EXPECT_EQ(player.Error(), static_cast<int>(c.error)) << c.what;
         EXPECT_FALSE(player.ErrorMessage().empty());
         EXPECT_FALSE(player.Play()) << c.what;
@@ -168,9 +176,9 @@ TEST(MidiPlayer, RefusesAFileLargerThanAnySongAsUnreadable) {
     fs::resize_file(huge, std::uintmax_t{1} << 30);
     platform::MidiPlayer player(platform::kGeneralMidiSoundFont, window.post(), [] {});
     player.FileName = padded;
-    EXPECT_TRUE(player.Open()) << player.ErrorMessage();
+    EXPECT_TRUE(openNow(player)) << player.ErrorMessage();
     player.FileName = huge;
-    EXPECT_FALSE(player.Open());
+    EXPECT_FALSE(openNow(player));
     EXPECT_EQ(player.Error(), static_cast<int>(platform::MidiError::Unreadable));
     EXPECT_EQ(player.ErrorMessage(), "The file cannot be read.");
     fs::remove(padded);
@@ -198,11 +206,10 @@ TEST(SongPlayers, RefuseANamedPipeWithoutWaitingForAWriter) {
     ASSERT_EQ(::mkfifo(mp3Pipe.c_str(), 0600), 0);
     platform::MidiPlayer midi(platform::kGeneralMidiSoundFont, window.post(), [] {});
     midi.FileName = midiPipe;
-    EXPECT_FALSE(openWithoutWaiting(midiPipe, [&] { return midi.Open(); }));
+    EXPECT_FALSE(openWithoutWaiting(midiPipe, [&] { return openNow(midi); }));
     EXPECT_EQ(midi.Error(), static_cast<int>(platform::MidiError::Unreadable));
-    platform::Mp3Player mp3;
-    mp3.SetStreamName(mp3Pipe);
-    EXPECT_FALSE(openWithoutWaiting(mp3Pipe, [&] { return mp3.Open(); }));
+    platform::Mp3Player mp3(window.post(), [] {});
+    EXPECT_FALSE(openWithoutWaiting(mp3Pipe, [&] { return openNow(mp3, mp3Pipe); }));
     fs::remove(midiPipe);
     fs::remove(mp3Pipe);
 }
@@ -217,7 +224,7 @@ TEST(MidiPlayer, ASongLoadedButNeverPlayedDoesNotCutOffTheOneThatPlays) {
     platform::MidiSong stale = platform::MidiPlayer::Load(platform::kGeneralMidiSoundFont, kChimeMidi);
     ASSERT_TRUE(stale.song);
     player.FileName = kChimeMidi;
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(openNow(player));
     ASSERT_TRUE(player.Play());
     std::this_thread::sleep_for(100ms);
     stale = {};
@@ -227,41 +234,44 @@ TEST(MidiPlayer, ASongLoadedButNeverPlayedDoesNotCutOffTheOneThatPlays) {
     EXPECT_GT(disk.loudSamples(), 10000);
 }
 
-bool waitForEnd(platform::Mp3Player& player, std::chrono::milliseconds limit) {
-    for (auto waited = 0ms; waited < limit; waited += 100ms) {
-        if (player.PlayEnded()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
 TEST(Mp3Player, PlaysARealMp3FileAndReportsItsEndOnce) {
     DiskAudio disk;
-    platform::Mp3Player player;
+    WindowThread window;
+    int ends = 0;
+    platform::Mp3Player player(window.post(), [&] { ++ends; });
     ASSERT_TRUE(player.Init());
-    player.SetStreamName(kChimeMp3);
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(openNow(player, kChimeMp3));
     ASSERT_TRUE(player.Play());
-    EXPECT_TRUE(waitForEnd(player, 10s));
-    EXPECT_FALSE(waitForEnd(player, 1s));
+    EXPECT_EQ(window.runFor(10s), 1);
+    EXPECT_EQ(window.runFor(1s), 0);
+    EXPECT_EQ(ends, 1);
     player.Close();
     player.Deinit();
     EXPECT_GT(disk.loudSamples(), 10000);
 }
 
+// Stopped, or closed while its end is on the way to the window thread: the song has not
+// ended for the game.
 TEST(Mp3Player, AStoppedSongHasNotEndedAndWhatIsNotMp3DoesNotOpen) {
     DiskAudio disk;
-    platform::Mp3Player player;
+    WindowThread window;
+    int ends = 0;
+    platform::Mp3Player player(window.post(), [&] { ++ends; });
     ASSERT_TRUE(player.Init());
-    player.SetStreamName(kChimeMp3);
-    ASSERT_TRUE(player.Open());
+    ASSERT_TRUE(openNow(player, kChimeMp3));
     ASSERT_TRUE(player.Play());
     player.Stop();
-    EXPECT_FALSE(waitForEnd(player, 2500ms));
+    window.runFor(1500ms);
+    ASSERT_TRUE(openNow(player, kChimeMp3));
+    ASSERT_TRUE(player.Play());
+    // The one-second song has ended by then, and its notice waits for the window thread.
+    std::this_thread::sleep_for(3s);
+    player.Close();
+    window.runFor(1s);
+    EXPECT_EQ(ends, 0);
     const std::string text = writeText("vadi_not_mp3");
     for (const std::string& path : {text, std::string("/tmp/vadi_no_such_song.mp3")}) {
-        player.SetStreamName(path);
-        EXPECT_FALSE(player.Open()) << path;
+        EXPECT_FALSE(openNow(player, path)) << path;
         EXPECT_FALSE(player.Play()) << path;
     }
     fs::remove(text);

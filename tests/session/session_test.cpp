@@ -11,6 +11,7 @@
 #include "game/solver/solve.h"
 #include "game/solver/table_moves.h"
 #include "tests/session/window_stand_in.h"
+#include "tests/support/effects_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     SessionTest()
         : screen_(sessionSeen_),
           session_(screen_, {game::StartupFolder(folder_.str()), [this] { return now_; }, window_.poster(),
-                             window_.awaitPause()}) {
+                             window_.awaitPause(), sounds_}) {
         sessionSeen_ = &session_;
         session_.settings.setVariantSetting(engine::GameVariant::Klondike);
         session_.settings.setLevelSetting(engine::Level::Hard);
@@ -63,6 +64,7 @@ protected:
 
     fixture::TempFolder folder_;
     fixture::WindowStandIn window_;
+    fixture::EffectsRecord sounds_;
     std::time_t now_ = kKnownDeal;
     game::Session* sessionSeen_ = nullptr;
     ScreenRecord screen_;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "game/window/end_game.h"
+#include "tests/support/effects_record.h"
 #include "side_screens_tests.h"
 
 class EndGameTest : public QObject {
@@ -11,7 +12,7 @@ class EndGameTest : public QObject {
 
 private slots:
     void isABorderless300By200PictureOverTheWholeWindow() {
-        platform::WavPlayer player;
+        fixture::EffectsRecord player;
         game::EndGame window(player, "vadi_2.wav");
         QCOMPARE(window.size(), QSize(300, 200));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -25,25 +26,25 @@ private slots:
     // The window has no sound option of its own: the sound starts at every showing, once,
     // however often the window is activated meanwhile; a click anywhere ends the showing.
     void everyShowingPlaysTheSoundOnceAndAClickCloses() {
-        platform::WavPlayer player;
+        fixture::EffectsRecord player;
         game::EndGame window(player, "vadi_2.wav");
         for (int showing = 1; showing <= 2; ++showing) {
             int playedWhileShown = -1;
             QTimer::singleShot(0, [&] {
                 QApplication::postEvent(&window, new QEvent(QEvent::WindowActivate));
                 QApplication::sendPostedEvents(&window);
-                playedWhileShown = window.timesPlayed();
+                playedWhileShown = static_cast<int>(player.played.size());
                 QTest::mouseClick(window.findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(40, 170));
             });
             QCOMPARE(window.exec(), int(QDialog::Accepted));
             QCOMPARE(playedWhileShown, showing);
             QVERIFY(!window.isVisible());
         }
-        QCOMPARE(window.timesPlayed(), 2);
+        QCOMPARE(player.played, (std::vector<std::string>{"vadi_2.wav", "vadi_2.wav"}));
     }
 
     void noKeyAndNoCloseRequestEndsTheShowing() {
-        platform::WavPlayer player;
+        fixture::EffectsRecord player;
         game::EndGame window(player, "vadi_2.wav");
         bool stillShownAfterKeys = false;
         QTimer::singleShot(0, [&] {
@@ -58,7 +59,7 @@ private slots:
     }
 
     void isCentredOnTheScreen() {
-        platform::WavPlayer player;
+        fixture::EffectsRecord player;
         game::EndGame window(player, "vadi_2.wav");
         window.show();
         QCOMPARE(window.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());

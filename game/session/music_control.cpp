@@ -1,21 +1,17 @@
-#include "game/window/music_control.h"
+#include "game/session/music_control.h"
 
-#include <QFileInfo>
 #include <filesystem>
 
 #include "game/files/messages.h"
 #include "platform/message.h"
-#include "platform/qt/shown_text.h"
-#include "platform/qt/window_thread.h"
 
 namespace game {
 namespace {
 
-constexpr int kMp3EndPollMs = 500;
-
-// Shown as well as the locale allows; the path itself keeps its bytes.
-QString songName(const std::string& path) {
-    return QFileInfo(platform::shownText(path)).completeBaseName();
+// Up to the last '.' of the file's name, a name of dots and all: ".mid" shows nothing.
+std::string songName(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.substr(0, name.rfind('.'));
 }
 
 bool songFileExists(const std::string& path) {
@@ -30,14 +26,14 @@ bool isMp3(const std::string& path) {
 
 }  // namespace
 
-MusicControl::MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont)
+MusicControl::MusicControl(engine::SettingsRecord& settings, View view, platform::PostToWindowThread post,
+                           std::string soundFont)
     : settings_(settings),
       view_(std::move(view)),
-      MediaPlayer1(std::move(soundFont), platform::postTo(this), [this] { MediaPlayer1Notify(); }),
-      loader_(platform::postTo(this)) {
-    mp3EndPoll_.setInterval(kMp3EndPollMs);
-    connect(&mp3EndPoll_, &QTimer::timeout, this, [this] { pollMp3(); });
-}
+      post_(post),
+      MediaPlayer1(std::move(soundFont), post, [this] { MediaPlayer1Notify(); }),
+      MPEGPlayer1(post, [this] { MPEGPlayer1PlayEnd(); }),
+      loader_(post) {}
 
 MusicControl::~MusicControl() {
     if (settings_.MusicState() == engine::MusicState::Midi) {
@@ -59,7 +55,7 @@ void MusicControl::ReadPlaylist(const StartupFolder& folder) {
 
 void MusicControl::startSoon() {
     CurrentSong = 0;
-    if (musicOn()) QTimer::singleShot(0, this, [this] { PlayCurrentSong(); });
+    if (musicOn()) post_([this] { PlayCurrentSong(); });
 }
 
 // The mixer is loaded with the first song, on the loader's thread, not at start-up: loading
@@ -103,7 +99,7 @@ void MusicControl::PlayCurrentSong() {
 }
 
 void MusicControl::playMp3(const std::string& path) {
-    MPEGPlayer1.SetStreamName(path);
+    MPEGPlayer1.Close();
     settings_.setMusicState(engine::MusicState::Mp3);
     requestLoad([this, path] {
         auto song = platform::Mp3Player::Load(path);
@@ -112,10 +108,7 @@ void MusicControl::playMp3(const std::string& path) {
 }
 
 void MusicControl::mp3Loaded(std::shared_ptr<platform::LoadedSong> song) {
-    if (MPEGPlayer1.Open(std::move(song)) && MPEGPlayer1.Play()) {
-        mp3EndPoll_.start();
-        return;
-    }
+    if (MPEGPlayer1.Open(std::move(song)) && MPEGPlayer1.Play()) return;
     MPEGPlayer1.Close();
     musicOff();
     platform::showMessage(messages::kMp3Failed, messages::kSystemErrorCaption);
@@ -146,7 +139,7 @@ void MusicControl::midiLoaded(platform::MidiSong song) {
 void MusicControl::musicOff() {
     loader_.cancel();
     settings_.setMusicState(engine::MusicState::Off);
-    view_.showSong(QString());
+    view_.showSong({});
     view_.musicStateChanged();
 }
 
@@ -214,14 +207,6 @@ void MusicControl::MPEGPlayer1PlayEnd() {
     MPEGPlayer1.Close();
     advance();
     PlayCurrentSong();
-}
-
-void MusicControl::pollMp3() {
-    if (settings_.MusicState() != engine::MusicState::Mp3) {
-        mp3EndPoll_.stop();
-        return;
-    }
-    if (MPEGPlayer1.PlayEnded()) MPEGPlayer1PlayEnd();
 }
 
 void MusicControl::usePlaylist(Playlist playlist, int StartSong) {

@@ -1,4 +1,4 @@
-#include "game/window/card_sound.h"
+#include "game/session/card_sound.h"
 
 #include "game/engine/options.h"
 
@@ -7,8 +7,7 @@ namespace game {
 void CardSound::PlayCardSound(const engine::SettingsRecord& settings, engine::InputMode input) {
     if (!engine::soundOn(settings)) return;
     if (input == engine::InputMode::DragAndDrop && CardSoundPlayed) return;
-    player_.play(path_);
-    ++timesPlayed_;
+    effects_.play(path_);
     CardSoundPlayed = true;
 }
 

@@ -4,9 +4,8 @@
 // the playlist and the song counter; MusicState lives in the options record. Songs load on a
 // thread of their own and start when they are ready; every song end reaches this on the
 // window thread.
-#include <QObject>
-#include <QTimer>
 #include <functional>
+#include <string>
 
 #include "game/engine/settings_record.h"
 #include "game/files/playlist_file.h"
@@ -17,17 +16,19 @@
 
 namespace game {
 
-class MusicControl : public QObject {
-    Q_OBJECT
+class MusicControl {
 public:
     struct View {
-        std::function<void(const QString& song)> showSong;  // the status bar's song panel
-        std::function<void()> musicStateChanged;            // the menu's check marks
+        // The status bar's song panel: the song's file name without its folder and its last
+        // extension, as the file system spells it; empty to clear it.
+        std::function<void(const std::string& name)> showSong;
+        std::function<void()> musicStateChanged;  // the menu's check marks
     };
 
-    MusicControl(engine::SettingsRecord& settings, View view, std::string soundFont = platform::kGeneralMidiSoundFont);
+    MusicControl(engine::SettingsRecord& settings, View view, platform::PostToWindowThread post,
+                 std::string soundFont = platform::kGeneralMidiSoundFont);
     // Stops the song, shuts the MP3 player down and waits for a song still loading.
-    ~MusicControl() override;
+    ~MusicControl();
 
     // Start-up: the playlist of the start folder; without one, or with an empty one, the
     // music stays off.
@@ -65,15 +66,14 @@ private:
     void midiLoaded(platform::MidiSong song);
     void musicOff();
     void advance();
-    void pollMp3();
 
     engine::SettingsRecord& settings_;
     View view_;
+    platform::PostToWindowThread post_;
     Playlist Playlist_;
     platform::MidiPlayer MediaPlayer1;
     platform::Mp3Player MPEGPlayer1;
     bool mp3LibraryChecked_ = false;
-    QTimer mp3EndPoll_;
     // Last, so that it is gone, and its thread with it, before the players.
     platform::BackgroundWorker loader_;
 };
