@@ -161,6 +161,15 @@ bool Table::canUndo() const {
     return history_.canUndo(state_, settings_);
 }
 
+void Table::Redo1Click() {
+    history_.Redo1Click(game());
+    tellGestureEnded();
+}
+
+bool Table::canRedo() const {
+    return history_.canRedo(state_, settings_);
+}
+
 void Table::dropPick() {
     if (dragInputOn(settings_)) return;
     rules::EndPendingPick(game());

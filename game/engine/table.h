@@ -82,6 +82,8 @@ public:
     void AutoFinish1Click();
     void Undo1Click();
     bool canUndo() const;
+    void Redo1Click();
+    bool canRedo() const;
     // Drops a pending pick, as a right click on the table does.
     void dropPick();
     // The player was helped from outside the rules (HelpHint, HelpVerdict): the game no

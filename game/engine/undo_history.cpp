@@ -52,6 +52,7 @@ bool UndoHistory::finishAction(const GameState& state) {
     if (!CardsDiffer(before_, state)) return false;
     if (steps_.size() == kStepLimit) steps_.pop_front();
     steps_.push_back(before_);
+    redo_.clear();
     return true;
 }
 
@@ -60,27 +61,56 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
 }
 
 void UndoHistory::Undo1Click(GameContext game) {
-    auto& [state, settings, surface, status, input] = game;
-    if (!canUndo(state, settings)) return;
+    if (!canUndo(game.state, game.settings)) return;
     rules::EndPendingPick(game);
     GameState earlier = steps_.back();
     steps_.pop_back();
-    // Time spent is spent: the clock keeps its count and the points it took.
-    earlier.Score = rules::detail::SaturatingAdd(earlier.Score, -penaltiesSince(earlier, state));
-    earlier.ElapsedSeconds = state.ElapsedSeconds;
-    earlier.PenaltyTick = state.PenaltyTick;
-    earlier.HighScoreEligible = 0;
-    earlier.HelpUsed = state.HelpUsed | HelpUndo;
-    rules::detail::ClearPick(earlier);
-    earlier.DragActive = 0;
-    state = earlier;
+    redo_.push_back(game.state);
+    goTo(game, std::move(earlier));
     actionOpen_ = false;
+}
+
+bool UndoHistory::canRedo(const GameState& state, const SettingsRecord& settings) const {
+    return !redo_.empty() && state.DragActive == 0 && !GameWon(state, settings);
+}
+
+void UndoHistory::Redo1Click(GameContext game) {
+    if (!canRedo(game.state, game.settings)) return;
+    rules::EndPendingPick(game);
+    GameState later = redo_.back();
+    redo_.pop_back();
+    if (steps_.size() == kStepLimit) steps_.pop_front();
+    steps_.push_back(game.state);
+    goTo(game, std::move(later));
+    actionOpen_ = false;
+}
+
+void UndoHistory::goTo(GameContext game, GameState position) {
+    auto& [state, settings, surface, status, input] = game;
+    // Time spent is spent: the clock keeps its count and the points it took.
+    position.Score = rules::detail::SaturatingAdd(position.Score, -penaltiesSince(position, state));
+    position.ElapsedSeconds = state.ElapsedSeconds;
+    position.PenaltyTick = state.PenaltyTick;
+    position.HighScoreEligible = 0;
+    position.HelpUsed = state.HelpUsed | HelpUndo;
+    rules::detail::ClearPick(position);
+    position.DragActive = 0;
+    state = position;
     rules::detail::ShowScore(state, status);
     surface.invalidateAll();
 }
 
 void UndoHistory::clear() {
     steps_.clear();
+    redo_.clear();
+    actionOpen_ = false;
+}
+
+void UndoHistory::restore(std::deque<GameState> steps, std::deque<GameState> redo) {
+    while (steps.size() > kStepLimit) steps.pop_front();
+    while (redo.size() > kStepLimit) redo.pop_front();
+    steps_ = std::move(steps);
+    redo_ = std::move(redo);
     actionOpen_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Game > Undo: the table as it was before each step of the game in progress, newest last. A
-// step is a gesture that changed the cards: a move, a stock turn or redeal, one card of an auto
-// finish, a Quatro placement or pair. Picks and illegal clicks are no steps.
+// Game > Undo and Redo: the table as it was before each step of the game in progress, newest
+// last, and as it was before each Undo since the last step. A step is a gesture that changed
+// the cards: a move, a stock turn or redeal, one card of an auto finish, a Quatro placement
+// or pair. Picks and illegal clicks are no steps; a step forgets what Undo took back.
 #include <cstddef>
 #include <deque>
 
@@ -25,15 +26,31 @@ public:
     // Back one step. The clock and its penalties go on, the pick is dropped and the game no
     // longer counts for the high-score list.
     void Undo1Click(GameContext game);
+    // As Undo, under the same conditions, for what Undo took back.
+    bool canRedo(const GameState& state, const SettingsRecord& settings) const;
+    // Forward one step that Undo took back. The clock goes on as for Undo, and the game stays
+    // one that was undone.
+    void Redo1Click(GameContext game);
 
     // A new deal, Restart or another variant: the earlier game is gone.
     void clear();
     std::size_t size() const { return steps_.size(); }
     // The table as it was that many steps back: 1 is where Undo goes next, size() the oldest.
     const GameState& stepsBack(std::size_t undos) const { return steps_[steps_.size() - undos]; }
+    std::size_t redoSize() const { return redo_.size(); }
+    // The table as it was before an Undo: 1 is where Redo goes next.
+    const GameState& stepsForward(std::size_t redos) const { return redo_[redo_.size() - redos]; }
+    // A saved game's history: oldest first each; what is beyond the limit is forgotten.
+    void restore(std::deque<GameState> steps, std::deque<GameState> redo);
 
 private:
+    // Carries the clock, the score's penalties, the help and the ended pick from the table
+    // now into a position Undo or Redo goes to.
+    static void goTo(GameContext game, GameState position);
+
     std::deque<GameState> steps_;
+    // Each as it was before an Undo, the newest Undo last.
+    std::deque<GameState> redo_;
     GameState before_;
     bool actionOpen_ = false;
 };

@@ -182,6 +182,8 @@ void MainWindow::createMenus() {
     addCommand(gameMenu, "Restart1", "&Restart", deal(NewGame::Restart));
     Undo1 = addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); });
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = addCommand(gameMenu, "Redo1", "R&edo", [this] { model_.table.Redo1Click(); });
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // "&Highscore list" has the H already: a second one would only move between the two.
     Hint1 = addCommand(gameMenu, "Hint1", "Hi&nt", [this] { solverHelp_->Hint1Click(); });
     Hint1->setShortcut(QKeySequence(Qt::Key_H));
@@ -441,6 +443,7 @@ void MainWindow::variantSwitched(bool klondike) {
 
 void MainWindow::gestureEnded(bool undoAvailable) {
     Undo1->setEnabled(undoAvailable);
+    Redo1->setEnabled(model_.table.canRedo());
 }
 
 // A deal found in the background comes after the command's own update.

@@ -150,6 +150,7 @@ private:
     QTimer Timer2;
     // The items whose check mark or enabled state follows the options and the game.
     QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QAction* Hint1 = nullptr;
     QAction* Klondike1 = nullptr;
     QAction* Quatro1 = nullptr;

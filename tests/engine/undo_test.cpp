@@ -32,6 +32,8 @@ struct Player {
     }
     bool canUndo() const { return t.table.canUndo(); }
     void undo() { t.table.Undo1Click(); }
+    bool canRedo() const { return t.table.canRedo(); }
+    void redo() { t.table.Redo1Click(); }
     std::size_t steps() const { return t.table.history().size(); }
 };
 
@@ -40,6 +42,11 @@ std::string restorable(const GameState& s) {
     return engine::KlondikeTableText(s, engine::TableTextDetail::Everything) + engine::QuatroTableText(s) + "score " +
            std::to_string(s.Score) + ", passes " + std::to_string(s.VegasPasses) + ", over " +
            std::to_string(s.QuatroOver) + ", mark " + std::string(1, engine::underlying(s.HardMoveAllowed)) + "\n";
+}
+
+// What restorable() says up to the score, which the clock may have changed since.
+std::string cardsOf(const std::string& restorableText) {
+    return restorableText.substr(0, restorableText.find("score "));
 }
 
 Player klondike() {
@@ -312,6 +319,84 @@ TEST(Undo, TheBoundKeepsTheNewestSteps) {
     p.clickBottom(0);
     p.undo();
     EXPECT_EQ(restorable(p.t.state), now);
+}
+
+// Redo walks forward through what Undo took back, in both games, as the steps were played:
+// the clock goes on, its penalties stay paid, and the game stays one that was undone.
+TEST(Redo, EveryUndoneStepComesBackInOrder) {
+    struct Case {
+        const char* game;
+        std::function<Player()> deal;
+        std::function<void(Player&, int)> step;
+    };
+    const Case cases[] = {
+        {"Klondike",
+         [] {
+             Player p = klondike();
+             p.t.state.Score = 100;
+             p.t.settings.setTimedSetting(engine::Timing::Timed);
+             return p;
+         },
+         [](Player& p, int step) {
+             if (step == 0) p.clickCell(3, 0), p.clickBottom(4);  // AS up
+             if (step == 1) p.clickBottom(0);                     // stock turn
+             if (step == 2) p.clickCell(0, 1), p.clickCell(1, 0);  // 5D onto 6C
+         }},
+        {"Quatro", [] { return quatro(kPairable); }, [](Player& p, int step) { p.clickGrid(step, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Player p = c.deal();
+        p.t.state.HighScoreEligible = 1;
+        std::vector<std::string> after;
+        for (int step = 0; step < 3; ++step) {
+            c.step(p, step);
+            after.push_back(restorable(p.t.state));
+        }
+        const std::int32_t scoreAtTheEnd = p.t.state.Score;
+        ASSERT_EQ(p.steps(), 3u);
+        EXPECT_FALSE(p.canRedo()) << "nothing undone yet";
+        for (int undo = 0; undo < 3; ++undo) p.undo();
+        const std::int32_t scoreAtTheStart = p.t.state.Score;
+        for (int tick = 0; tick < 12; ++tick) p.t.table.Timer2Timer();
+        const std::int32_t penalties = scoreAtTheStart - p.t.state.Score;
+        p.t.events.clear();
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(p.canRedo());
+            p.redo();
+            EXPECT_EQ(cardsOf(restorable(p.t.state)), cardsOf(after[static_cast<std::size_t>(step)])) << step;
+        }
+        EXPECT_FALSE(p.canRedo());
+        EXPECT_EQ(p.steps(), 3u);
+        EXPECT_TRUE(p.t.events.contains("invalidate all"));
+        EXPECT_EQ(p.t.state.ElapsedSeconds, 12) << "the clock goes on";
+        EXPECT_EQ(p.t.state.HighScoreEligible, 0);
+        EXPECT_NE(p.t.state.HelpUsed & engine::HelpUndo, 0);
+        EXPECT_EQ(p.t.state.Score, scoreAtTheEnd - penalties) << "the points back, the penalty kept";
+    }
+}
+
+// A new step forgets what Undo took back; a pick is no step and a new game forgets it all.
+TEST(Redo, ANewStepOrANewGameEndsIt) {
+    Player p = klondike();
+    p.clickCell(3, 0), p.clickBottom(4);
+    p.clickBottom(0);
+    p.undo();
+    p.undo();
+    p.clickCell(0, 1);  // a pick
+    EXPECT_TRUE(p.canRedo());
+    p.redo();
+    EXPECT_EQ(p.t.state.SelectState, 0) << "the pick is dropped";
+    EXPECT_TRUE(p.canRedo());
+    p.clickBottom(0);  // a stock turn: a new step
+    EXPECT_FALSE(p.canRedo());
+    const std::string now = restorable(p.t.state);
+    p.redo();
+    EXPECT_EQ(restorable(p.t.state), now) << "Redo with nothing to redo changes nothing";
+    p.undo();
+    ASSERT_TRUE(p.canRedo());
+    p.t.table.Restart1Click(1000000001);
+    EXPECT_FALSE(p.canRedo());
 }
 
 }  // namespace

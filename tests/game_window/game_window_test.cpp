@@ -640,7 +640,7 @@ private slots:
         QCOMPARE(helpWindows(), 1);
     }
 
-    void ctrlZPutsADraggedCardBackAndUndoIsOnlyOfferedWithAStepToTakeBack() {
+    void ctrlZPutsADraggedCardBackAndUndoAndRedoAreOnlyOfferedWithAStepToTake() {
         writeSettings(file("Vadi.ini"), usualSettings());
         MainWindow window(environment());
         auto& state = engine::TableTestAccess::state(window.model().table);
@@ -670,8 +670,21 @@ private slots:
         QCOMPARE(int(state.HighScoreEligible), 0);
         QVERIFY(!undo->isEnabled());
 
+        // Both Redo keys take the Undo back, on the screen too.
+        QAction* redo = window.action("Redo1");
+        for (const QKeyCombination redoKey : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QVERIFY(redo->isEnabled());
+            QTest::keyClick(&window, redoKey.key(), redoKey.keyboardModifiers());
+            QCOMPARE(int(state.Tableau[2][3]), cardnotation::card("2D"));
+            QCOMPARE(shown(2, 3), pictureColour(cardnotation::card("2D") + 1));
+            QVERIFY(!redo->isEnabled());
+            QVERIFY(undo->isEnabled());
+            QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        }
+
         QTest::mouseClick(table, Qt::LeftButton, {}, slotCentre(window, 0, state.BaseRow));  // a stock turn
         QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
         window.action("Restart1")->trigger();
         QVERIFY(!undo->isEnabled());
     }
