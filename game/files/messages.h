@@ -27,6 +27,11 @@ inline std::string statisticsNotSaved(const std::string& path) {
            " !! The games played are kept and saved as soon as the file can be written.";
 }
 
+// Said once a run: the options hold for the run all the same.
+inline std::string preferencesNotSaved(const std::string& path) {
+    return "Cannot save the preferences in " + path + " !! The options chosen hold until the game is closed.";
+}
+
 // High scores and playlist.
 inline std::string cannotCreateFile(const std::string& path) {
     return "Cannot create file " + path;

@@ -1,6 +1,8 @@
 #include "game/session/session.h"
 
 #include "game/engine/options.h"
+#include "game/files/messages.h"
+#include "platform/message.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,33 @@ void Session::dealt() {
     tally_.dealt();
     help_.positionMayHaveChanged();
     screen_.gameDealt();
+}
+
+void Session::readPreferences() {
+    preferencesFile_ = PreferencesFile::read(folder_);
+    preferences_ = preferencesFile_.preferences();
+    usePreferences();
+}
+
+void Session::changePreferences(const Preferences& changed) {
+    if (changed == preferences_) return;
+    preferences_ = changed;
+    usePreferences();
+    const PreferencesSave saved = preferencesFile_.save(changed, folder_);
+    if (saved == PreferencesSave::Saved || toldPreferencesNotSaved_) return;
+    toldPreferencesNotSaved_ = true;
+    // A folder the game may not write says why, as every other save there does.
+    if (folder_.refusesSaves()) {
+        folder_.savesAllowed();
+    } else {
+        platform::showMessage(messages::preferencesNotSaved(folder_.existingDataFile(kPreferencesFileName)),
+                              messages::kSystemErrorCaption);
+    }
+}
+
+void Session::usePreferences() {
+    newDeals_.setWinnableOnly(preferences_.winnableDealsOnly);
+    help_.showWinnable(preferences_.showIfWinnable);
 }
 
 void Session::quit() {

@@ -6,6 +6,7 @@
 
 #include "game/engine/settings_record.h"
 #include "game/engine/table.h"
+#include "game/files/preferences_file.h"
 #include "game/files/startup_folder.h"
 #include "game/session/card_sound.h"
 #include "game/session/game_tally.h"
@@ -55,9 +56,12 @@ public:
     // The program closes: a game played counts as lost.
     void quit();
 
-    // Options > Show deal number: off at every start.
-    bool showsDealNumber() const { return showsDealNumber_; }
-    void showDealNumber(bool shown) { showsDealNumber_ = shown; }
+    // The player's own options, read at start-up; the defaults until then.
+    void readPreferences();
+    const Preferences& preferences() const { return preferences_; }
+    // Kept at once in the player's folder; when they cannot be, the player hears so once a run
+    // and they hold for the run all the same.
+    void changePreferences(const Preferences& changed);
 
     GameTally& tally() { return tally_; }
     SolverHelp& help() { return help_; }
@@ -67,6 +71,7 @@ public:
 
 private:
     void dealt();
+    void usePreferences();
 
     // engine::GameStatus: the table's news passes through to the screen, and the tally and
     // the help hear what concerns them first.
@@ -83,7 +88,9 @@ private:
     SessionScreen& screen_;
     const StartupFolder folder_;
     const GameTally::Calendar now_;
-    bool showsDealNumber_ = false;
+    PreferencesFile preferencesFile_;
+    Preferences preferences_;
+    bool toldPreferencesNotSaved_ = false;
     CardSound cardSound_;
     GameTally tally_;
     NewDeals newDeals_;

@@ -24,7 +24,10 @@ void SolverHelp::hint() {
 }
 
 void SolverHelp::showWinnable(bool shown) {
+    if (shown == showsWinnable_) return;
     showsWinnable_ = shown;
+    // Off, the panel goes; on, it shows what is known.
+    if (!shown && shown_) shown_->verdictChanged();
     tellVerdict();
     askSearches();
 }

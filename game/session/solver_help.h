@@ -24,7 +24,8 @@ public:
     virtual void tell(const std::string& text) = 0;
     // The table is another position: what a hint shows of the one before goes.
     virtual void positionLeft() = 0;
-    // What the panel says of the Klondike position on the table may have changed.
+    // What the panel says of the Klondike position on the table may have changed, or the
+    // panel is wanted or not any more.
     virtual void verdictChanged() = 0;
 
 protected:
@@ -40,7 +41,7 @@ public:
 
     // Game > Hint: Klondike only, and never while cards are dragged.
     void hint();
-    // Options > Show if winnable: off at every start, and never saved.
+    // Options > Show if winnable.
     void showWinnable(bool shown);
     bool showsWinnable() const { return showsWinnable_; }
     // The panel's verdict on the position on the table; none while the search thinks.

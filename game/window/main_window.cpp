@@ -120,6 +120,7 @@ void MainWindow::FormCreate() {
     const SettingsRead read = ReadSettings(startupFolder_);
     model_.settings = read.record;
     model_.table.setCardSetLoaded(read.cardSetAvailable);
+    model_.readPreferences();
     chooseDisplayClass();
     highScores_ = LoadHighScores(startupFolder_);
     music_.ReadPlaylist(startupFolder_);
@@ -133,7 +134,7 @@ void MainWindow::FormCreate() {
     sheetPreload_.reset();
     applyTableColour();
     model_.dealFirstGame();
-    updateTitle();
+    usePreferences(model_.preferences());
 }
 
 void MainWindow::chooseDisplayClass() {
@@ -149,6 +150,14 @@ void MainWindow::chooseDisplayClass() {
         setWindowState(Qt::WindowNoState);
     } else {
         setWindowState(Qt::WindowMaximized);
+    }
+    // A table fitted to the window opens as the player left it, within the screen.
+    const auto& kept = model_.preferences().window;
+    if (model_.preferences().fitTableToWindow && kept) {
+        setWindowState(Qt::WindowNoState);
+        resize(std::min(kept->width, environment_.workArea.width()), std::min(kept->height, environment_.workArea.height()));
+        move(environment_.workArea.center() - rect().center());
+        if (kept->maximised) setWindowState(Qt::WindowMaximized);
     }
 }
 
@@ -224,21 +233,20 @@ void MainWindow::createMenus() {
     Amigacolors1 = addCommand(
         options, "Amigacolors1", "&Amiga colors", [this] { Amigacolors1Click(); }, true);
     options->addSeparator();
-    FitTable1 = addCommand(
-        options, "FitTable1", "&Fit table to window", [this] { table_->setFitToWindow(!table_->fitsToWindow()); },
-        true);
-    ShowWinnable1 = addCommand(
-        options, "ShowWinnable1", "Show if &winnable", [this] { solverHelp_->ShowWinnable1Click(); }, true);
-    WinnableOnly1 = addCommand(
-        options, "WinnableOnly1", "Winnable deals &only",
-        [this] { model_.newDeals().setWinnableOnly(!model_.newDeals().winnableOnly()); }, true);
-    ShowDealNumber1 = addCommand(
-        options, "ShowDealNumber1", "Show deal &number",
-        [this] {
-            model_.showDealNumber(!model_.showsDealNumber());
-            updateTitle();
-        },
-        true);
+    auto flip = [this](bool Preferences::*option) {
+        return [this, option] {
+            Preferences changed = model_.preferences();
+            changed.*option = !(changed.*option);
+            if (option == &Preferences::fitTableToWindow) changed.window = windowSize();
+            usePreferences(changed);
+        };
+    };
+    FitTable1 = addCommand(options, "FitTable1", "&Fit table to window", flip(&Preferences::fitTableToWindow), true);
+    ShowWinnable1 = addCommand(options, "ShowWinnable1", "Show if &winnable", flip(&Preferences::showIfWinnable), true);
+    WinnableOnly1 =
+        addCommand(options, "WinnableOnly1", "Winnable deals &only", flip(&Preferences::winnableDealsOnly), true);
+    ShowDealNumber1 =
+        addCommand(options, "ShowDealNumber1", "Show deal &number", flip(&Preferences::showDealNumber), true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
@@ -294,10 +302,11 @@ void MainWindow::updateActions() {
     Timed1->setChecked(engine::timedChecked(s));
     Dragndrop1->setChecked(engine::dragAndDropInput(s));
     Amigacolors1->setChecked(engine::amigaColoursOn(s));
-    FitTable1->setChecked(table_->fitsToWindow());
-    ShowWinnable1->setChecked(solverHelp_->showsWinnable());
-    WinnableOnly1->setChecked(model_.newDeals().winnableOnly());
-    ShowDealNumber1->setChecked(model_.showsDealNumber());
+    const Preferences& own = model_.preferences();
+    FitTable1->setChecked(own.fitTableToWindow);
+    ShowWinnable1->setChecked(own.showIfWinnable);
+    WinnableOnly1->setChecked(own.winnableDealsOnly);
+    ShowDealNumber1->setChecked(own.showDealNumber);
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
     for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {
@@ -459,7 +468,7 @@ void MainWindow::SelectDeal1Click() {
 
 void MainWindow::updateTitle() {
     QString title = kCaption;
-    if (model_.showsDealNumber()) title += QString("– deal %1").arg(model_.table.state().DealNumber);
+    if (model_.preferences().showDealNumber) title += QString("– deal %1").arg(model_.table.state().DealNumber);
     setWindowTitle(title);
 }
 
@@ -468,7 +477,23 @@ StatisticsWindow& MainWindow::statisticsWindow() {
     return *Statistics_;
 }
 
+void MainWindow::usePreferences(const Preferences& changed) {
+    model_.changePreferences(changed);
+    table_->setFitToWindow(model_.preferences().fitTableToWindow);
+    updateTitle();
+}
+
+WindowSize MainWindow::windowSize() const {
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    return {normal.width(), normal.height(), isMaximized()};
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (model_.preferences().fitTableToWindow) {
+        Preferences changed = model_.preferences();
+        changed.window = windowSize();
+        model_.changePreferences(changed);
+    }
     model_.quit();
     QMainWindow::closeEvent(event);
 }

@@ -130,6 +130,9 @@ private:
                         bool checkable = false);
     void updateActions();
     void updateTitle();
+    // The player's own options, kept at once; the table, the help and the title follow them.
+    void usePreferences(const Preferences& changed);
+    WindowSize windowSize() const;
     void applyTableColour();
     void RecolourCorners();
 

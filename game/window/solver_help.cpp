@@ -25,20 +25,11 @@ QString panelText(const KnownVerdict* known) {
 SolverHelpView::SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar& bar)
     : hint_(model.table, view), bar_(bar), help_(model.help()) {
     help_.showOn(this);
+    verdictChanged();
 }
 
 SolverHelpView::~SolverHelpView() {
     help_.showOn(nullptr);
-}
-
-void SolverHelpView::ShowWinnable1Click() {
-    if (panel_) {
-        delete panel_;
-        panel_ = nullptr;
-    } else {
-        addPanel();
-    }
-    help_.showWinnable(panel_ != nullptr);
 }
 
 // As wide as its longest text, in a frame like the other panels'.
@@ -57,6 +48,11 @@ void SolverHelpView::addPanel() {
 }
 
 void SolverHelpView::verdictChanged() {
+    if (help_.showsWinnable() && !panel_) addPanel();
+    if (!help_.showsWinnable() && panel_) {
+        delete panel_;
+        panel_ = nullptr;
+    }
     if (panel_) panel_->setText(panelText(help_.verdict()));
 }
 

@@ -24,8 +24,6 @@ public:
     ~SolverHelpView() override;
 
     void Hint1Click() { help_.hint(); }
-    void ShowWinnable1Click();
-    bool showsWinnable() const { return help_.showsWinnable(); }
     void positionMayHaveChanged() { help_.positionMayHaveChanged(); }
 
     const Hint& hint() const { return hint_; }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -638,6 +639,41 @@ private slots:
         // Asked again, the page already open comes to the front; pages do not pile up.
         window.action("Help2")->trigger();
         QCOMPARE(helpWindows(), 1);
+    }
+
+    // Our own options hold across starts, from "Preferences.ini"; with the table fitted to the
+    // window, so does the window's size. Where nothing may be saved the player hears so once.
+    void ourOwnOptionsKeepTheirStateAcrossStarts() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        const char* const options[] = {"ShowDealNumber1", "WinnableOnly1", "ShowWinnable1", "FitTable1"};
+        {
+            MainWindow window(environment());
+            showAndSettle(window);
+            for (const char* option : options) {
+                QVERIFY2(!window.action(option)->isChecked(), option);
+                window.action(option)->trigger();
+            }
+            window.resize(900, 650);
+            QVERIFY(window.close());
+        }
+        MainWindow window(environment());
+        for (const char* option : options) QVERIFY2(window.action(option)->isChecked(), option);
+        const QString deal = QString::number(window.model().table.state().DealNumber);
+        QVERIFY(window.windowTitle().contains(deal));
+        QVERIFY(window.model().newDeals().winnableOnly());
+        QVERIFY(window.findChild<QLabel*>("WinnablePanel"));
+        QVERIFY(window.table()->fitsToWindow());
+        QCOMPARE(window.size(), QSize(900, 650));
+        window.action("ShowDealNumber1")->trigger();
+        QVERIFY(!window.windowTitle().contains(deal));
+        QVERIFY(!MainWindow(environment()).action("ShowDealNumber1")->isChecked());
+
+        platform::MessageRecorder recorder;
+        MainWindow readOnly(environment(), game::StartupFolder(folder_->path().toStdString(), "no saves here"));
+        for (const char* option : options) readOnly.action(option)->trigger();
+        QCOMPARE(fixture::shownMessages(recorder), QStringList{"System error: no saves here"});
+        QVERIFY2(readOnly.action("ShowDealNumber1")->isChecked(), "the choice holds for the run");
+        QVERIFY2(MainWindow(environment()).action("ShowWinnable1")->isChecked(), "the file is as it was");
     }
 
     void ctrlZPutsADraggedCardBackAndUndoAndRedoAreOnlyOfferedWithAStepToTake() {
