@@ -9,6 +9,7 @@
 #include "game/engine/options.h"
 #include "game/engine/pick.h"
 #include "game/engine/quatro.h"
+#include "game/engine/rules_internal.h"
 #include "game/engine/score_commands.h"
 #include "game/engine/variant_commands.h"
 
@@ -216,6 +217,29 @@ void Table::setDisplayClass(int displayClass) {
     }
     state_.DisplayClass = displayClass;
     ApplyGeometry(state_, isKlondike(settings_) ? KlondikeGeometry(displayClass) : QuatroGeometry(displayClass));
+}
+
+void Table::resumeGame(GameState now, std::deque<GameState> undo, std::deque<GameState> redo) {
+    const auto layOut = [this](GameState& table) {
+        table.DisplayClass = state_.DisplayClass;
+        table.TableLeft = state_.TableLeft;
+        table.TableTop = state_.TableTop;
+        table.RowStep = state_.RowStep;
+        table.BaseRow = state_.BaseRow;
+        rules::detail::ClearPick(table);
+        table.DragActive = 0;
+    };
+    layOut(now);
+    for (GameState& table : undo) layOut(table);
+    for (GameState& table : redo) layOut(table);
+    state_ = now;
+    history_.restore(std::move(undo), std::move(redo));
+    status_.variantSwitched(isKlondike(settings_));
+    rules::detail::ShowScore(state_, status_);
+    rules::detail::ShowTime(state_, status_);
+    surface_->hidePick();
+    surface_->invalidateAll();
+    tellGestureEnded();
 }
 
 void Table::DealFirstGame(std::time_t now) {

@@ -4,6 +4,7 @@
 // mouse events here and paints what it is told; the window sends its menu commands and clock
 // ticks here and shows the status it is told.
 #include <ctime>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     void setDisplayClass(int displayClass);
     // The game of a start-up, in the variant of the options.
     void DealFirstGame(std::time_t now);
+    // Or a saved game instead, once the display class is set: the table now and its history,
+    // oldest first, laid out for this display. The pick and any drag are gone.
+    void resumeGame(GameState now, std::deque<GameState> undo, std::deque<GameState> redo);
 
     // What to paint.
     std::vector<SlotPicture> slotPictures() const;

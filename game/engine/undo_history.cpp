@@ -51,9 +51,13 @@ bool UndoHistory::finishAction(const GameState& state) {
     actionOpen_ = false;
     if (!CardsDiffer(before_, state)) return false;
     if (steps_.size() == kStepLimit) steps_.pop_front();
-    steps_.push_back(before_);
+    push(steps_, before_);
     redo_.clear();
     return true;
+}
+
+void UndoHistory::push(std::deque<Entry>& entries, const GameState& table) {
+    entries.push_back({table, nextSerial_++});
 }
 
 bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings) const {
@@ -63,9 +67,9 @@ bool UndoHistory::canUndo(const GameState& state, const SettingsRecord& settings
 void UndoHistory::Undo1Click(GameContext game) {
     if (!canUndo(game.state, game.settings)) return;
     rules::EndPendingPick(game);
-    GameState earlier = steps_.back();
+    GameState earlier = steps_.back().table;
     steps_.pop_back();
-    redo_.push_back(game.state);
+    push(redo_, game.state);
     goTo(game, std::move(earlier));
     actionOpen_ = false;
 }
@@ -77,10 +81,10 @@ bool UndoHistory::canRedo(const GameState& state, const SettingsRecord& settings
 void UndoHistory::Redo1Click(GameContext game) {
     if (!canRedo(game.state, game.settings)) return;
     rules::EndPendingPick(game);
-    GameState later = redo_.back();
+    GameState later = redo_.back().table;
     redo_.pop_back();
     if (steps_.size() == kStepLimit) steps_.pop_front();
-    steps_.push_back(game.state);
+    push(steps_, game.state);
     goTo(game, std::move(later));
     actionOpen_ = false;
 }
@@ -107,11 +111,11 @@ void UndoHistory::clear() {
 }
 
 void UndoHistory::restore(std::deque<GameState> steps, std::deque<GameState> redo) {
+    clear();
     while (steps.size() > kStepLimit) steps.pop_front();
     while (redo.size() > kStepLimit) redo.pop_front();
-    steps_ = std::move(steps);
-    redo_ = std::move(redo);
-    actionOpen_ = false;
+    for (const GameState& table : steps) push(steps_, table);
+    for (const GameState& table : redo) push(redo_, table);
 }
 
 }  // namespace engine

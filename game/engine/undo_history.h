@@ -4,6 +4,7 @@
 // the cards: a move, a stock turn or redeal, one card of an auto finish, a Quatro placement
 // or pair. Picks and illegal clicks are no steps; a step forgets what Undo took back.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "game/engine/game_context.h"
@@ -36,21 +37,32 @@ public:
     void clear();
     std::size_t size() const { return steps_.size(); }
     // The table as it was that many steps back: 1 is where Undo goes next, size() the oldest.
-    const GameState& stepsBack(std::size_t undos) const { return steps_[steps_.size() - undos]; }
+    const GameState& stepsBack(std::size_t undos) const { return steps_[steps_.size() - undos].table; }
     std::size_t redoSize() const { return redo_.size(); }
     // The table as it was before an Undo: 1 is where Redo goes next.
-    const GameState& stepsForward(std::size_t redos) const { return redo_[redo_.size() - redos]; }
-    // A saved game's history: oldest first each; what is beyond the limit is forgotten.
+    const GameState& stepsForward(std::size_t redos) const { return redo_[redo_.size() - redos].table; }
+    // Every step and every Redo entry gets a number of its own, larger than any before it, so
+    // that a saved game can tell which of them it already holds.
+    std::uint64_t serialBack(std::size_t undos) const { return steps_[steps_.size() - undos].serial; }
+    std::uint64_t serialForward(std::size_t redos) const { return redo_[redo_.size() - redos].serial; }
+    // A saved game's history, oldest first each; what is beyond the bound is forgotten.
     void restore(std::deque<GameState> steps, std::deque<GameState> redo);
 
 private:
+    struct Entry {
+        GameState table;
+        std::uint64_t serial;
+    };
+    void push(std::deque<Entry>& entries, const GameState& table);
+
     // Carries the clock, the score's penalties, the help and the ended pick from the table
     // now into a position Undo or Redo goes to.
     static void goTo(GameContext game, GameState position);
 
-    std::deque<GameState> steps_;
+    std::deque<Entry> steps_;
     // Each as it was before an Undo, the newest Undo last.
-    std::deque<GameState> redo_;
+    std::deque<Entry> redo_;
+    std::uint64_t nextSerial_ = 1;
     GameState before_;
     bool actionOpen_ = false;
 };

@@ -32,6 +32,17 @@ inline std::string preferencesNotSaved(const std::string& path) {
     return "Cannot save the preferences in " + path + " !! The options chosen hold until the game is closed.";
 }
 
+// A saved game that cannot be played on: a new deal comes instead, and the file is kept
+// aside for the player.
+inline constexpr const char* kSavedGameDamaged = "It is damaged.";
+inline constexpr const char* kSavedGameNewer = "It was saved by a newer version of the game.";
+inline std::string savedGameCardSetGone(const std::string& cardSet) {
+    return "Its card set " + cardSet + " is gone.";
+}
+inline std::string savedGameNotResumed(const std::string& why, const std::string& keptAs) {
+    return "The game in progress cannot be resumed. " + why + " It is kept as " + keptAs + " and a new game is dealt.";
+}
+
 // High scores and playlist.
 inline std::string cannotCreateFile(const std::string& path) {
     return "Cannot create file " + path;

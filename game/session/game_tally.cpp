@@ -1,5 +1,7 @@
 #include "game/session/game_tally.h"
 
+#include <algorithm>
+
 #include "game/engine/options.h"
 #include "game/files/game_log_file.h"
 #include "game/files/messages.h"
@@ -74,6 +76,17 @@ void GameTally::dealt() {
     current_ = game;
     started_.reset();
     playerActive();
+}
+
+void GameTally::resumed(std::optional<std::uint32_t> secondsPlayed) {
+    dealt();
+    if (secondsPlayed) started_ = clock_() - std::chrono::seconds(*secondsPlayed);
+}
+
+std::optional<std::uint32_t> GameTally::secondsPlayed() const {
+    if (!current_ || !started_) return std::nullopt;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(clock_() - *started_).count();
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(0, seconds));
 }
 
 void GameTally::moved() {

@@ -51,6 +51,10 @@ public:
 
     // A new game lies on the table.
     void dealt();
+    // A saved game lies on the table instead, played that many seconds when it was played.
+    void resumed(std::optional<std::uint32_t> secondsPlayed);
+    // How long the game on the table has been played, none before its first move.
+    std::optional<std::uint32_t> secondsPlayed() const;
     // Said after every gesture and command: a move starts the game.
     void moved();
     // The game on the table ends: won, or lost when it was played at all.

@@ -9,6 +9,7 @@
 #include "game/files/preferences_file.h"
 #include "game/files/startup_folder.h"
 #include "game/session/card_sound.h"
+#include "game/session/game_in_progress.h"
 #include "game/session/game_tally.h"
 #include "game/session/new_deals.h"
 #include "game/session/solver_help.h"
@@ -46,14 +47,19 @@ public:
     engine::Table table;
     TableKeys keys;
 
-    // Start-up, once the options are read.
+    // Start-up, once the preferences are read and before the display class is set: with
+    // Options > Resume game at start, the saved game is taken up, with the options it is
+    // played by.
+    void takeUpSavedGame();
+    // Start-up, once the options are read: the saved game taken up, when it can be played
+    // here, or a new deal.
     void dealFirstGame();
     // The game before it ends as lost. With Options > Winnable deals only, a Klondike deal is
     // the first winnable one from now, dealt when the search has found it.
     void dealNew(NewGame command);
     // Game > Select deal: the game dealt at that calendar time, in the variant now played.
     void selectDeal(std::uint32_t number);
-    // The program closes: a game played counts as lost.
+    // The program closes: a game played counts as lost, unless it is kept to resume.
     void quit();
 
     // The player's own options, read at start-up; the defaults until then.
@@ -72,11 +78,14 @@ public:
 private:
     void dealt();
     void usePreferences();
+    // After whatever changed the game: kept for resuming when the player wants it.
+    void keepGame();
+    GameInProgress::Played played() const;
 
     // engine::GameStatus: the table's news passes through to the screen, and the tally and
     // the help hear what concerns them first.
     void showScore(const std::string& text) override { screen_.showScore(text); }
-    void showTime(const std::string& text) override { screen_.showTime(text); }
+    void showTime(const std::string& text) override;
     void startClock() override { screen_.startClock(); }
     void stopClock() override { screen_.stopClock(); }
     void variantSwitched(bool klondike) override { screen_.variantSwitched(klondike); }
@@ -91,6 +100,10 @@ private:
     PreferencesFile preferencesFile_;
     Preferences preferences_;
     bool toldPreferencesNotSaved_ = false;
+    GameInProgress inProgress_;
+    std::optional<SavedGame> savedGame_;
+    // From the first deal on: nothing is saved before the saved game is taken up.
+    bool keeping_ = false;
     CardSound cardSound_;
     GameTally tally_;
     NewDeals newDeals_;

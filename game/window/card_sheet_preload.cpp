@@ -1,7 +1,7 @@
 #include "game/window/card_sheet_preload.h"
 
 #include "game/files/settings_file.h"
-#include "game/window/card_set_path.h"
+#include "game/files/card_set_path.h"
 
 namespace game {
 

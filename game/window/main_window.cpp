@@ -16,7 +16,7 @@
 #include "game/files/messages.h"
 #include "game/files/settings_file.h"
 #include "game/window/about_box.h"
-#include "game/window/card_set_path.h"
+#include "game/files/card_set_path.h"
 #include "game/window/deal_number_dialog.h"
 #include "game/window/end_game.h"
 #include "game/window/tally_link.h"
@@ -121,6 +121,10 @@ void MainWindow::FormCreate() {
     model_.settings = read.record;
     model_.table.setCardSetLoaded(read.cardSetAvailable);
     model_.readPreferences();
+    const std::string setBefore = model_.settings.CardSetName();
+    model_.takeUpSavedGame();
+    // A saved game comes with the options and the card set it is played by; its set is at hand.
+    if (model_.settings.CardSetName() != setBefore) model_.table.setCardSetLoaded(true);
     chooseDisplayClass();
     highScores_ = LoadHighScores(startupFolder_);
     music_.ReadPlaylist(startupFolder_);
@@ -247,6 +251,8 @@ void MainWindow::createMenus() {
         addCommand(options, "WinnableOnly1", "Winnable deals &only", flip(&Preferences::winnableDealsOnly), true);
     ShowDealNumber1 =
         addCommand(options, "ShowDealNumber1", "Show deal &number", flip(&Preferences::showDealNumber), true);
+    ResumeGame1 =
+        addCommand(options, "ResumeGame1", "&Resume game at start", flip(&Preferences::resumeGame), true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
@@ -307,6 +313,7 @@ void MainWindow::updateActions() {
     ShowWinnable1->setChecked(own.showIfWinnable);
     WinnableOnly1->setChecked(own.winnableDealsOnly);
     ShowDealNumber1->setChecked(own.showDealNumber);
+    ResumeGame1->setChecked(own.resumeGame);
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
     for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {

@@ -174,6 +174,7 @@ private:
     QAction* ShowWinnable1 = nullptr;
     QAction* ShowDealNumber1 = nullptr;
     QAction* WinnableOnly1 = nullptr;
+    QAction* ResumeGame1 = nullptr;
     std::unique_ptr<TallyLink> tallyLink_;
     StatisticsWindow* Statistics_ = nullptr;
     QAction* Musicon1 = nullptr;

@@ -18,7 +18,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "game/engine/engine.h"
 #include "game/window/main_window.h"
-#include "tests/support/table_check.h"
+#include "game/engine/table_soundness.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/engine/engine.h"
 #include "test_table.h"
-#include "tests/support/table_check.h"
+#include "game/engine/table_soundness.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -674,6 +675,37 @@ private slots:
         QCOMPARE(fixture::shownMessages(recorder), QStringList{"System error: no saves here"});
         QVERIFY2(readOnly.action("ShowDealNumber1")->isChecked(), "the choice holds for the run");
         QVERIFY2(MainWindow(environment()).action("ShowWinnable1")->isChecked(), "the file is as it was");
+    }
+
+    // With Options > Resume game at start, a game left without quitting (killed) comes back as
+    // it was at the next start, on the screen too, and its Redo still takes back its Undo.
+    void aGameLeftMidPlayComesBackAtTheNextStart() {
+        writeSettings(file("Vadi.ini"), usualSettings());
+        std::ofstream(file("Preferences.ini").toStdString()) << "resume-game=yes\n";
+        QImage left;
+        QImage turned;
+        {
+            MainWindow window(environment());
+            showAndSettle(window);
+            for (int turn = 0; turn < 3; ++turn) {
+                QTest::mouseClick(window.table(), Qt::LeftButton, {},
+                                  slotCentre(window, 0, window.model().table.state().BaseRow));
+            }
+            turned = window.table()->grab().toImage();
+            window.action("Undo1")->trigger();
+            left = window.table()->grab().toImage();
+        }
+        game::Environment later = environment();
+        later.now = [] { return kKnownDeal + 86400; };
+        MainWindow window(later);
+        showAndSettle(window);
+        QCOMPARE(window.model().table.state().DealNumber, std::uint32_t(kKnownDeal));
+        QCOMPARE(window.table()->grab().toImage(), left);
+        QVERIFY(window.action("ResumeGame1")->isChecked());
+        QVERIFY(window.action("Undo1")->isEnabled());
+        QVERIFY(window.action("Redo1")->isEnabled());
+        window.action("Redo1")->trigger();
+        QCOMPARE(window.table()->grab().toImage(), turned);
     }
 
     void ctrlZPutsADraggedCardBackAndUndoAndRedoAreOnlyOfferedWithAStepToTake() {

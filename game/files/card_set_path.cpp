@@ -1,4 +1,4 @@
-#include "game/window/card_set_path.h"
+#include "game/files/card_set_path.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a table is sound: every card where the rules can have put it, and once only, and
-// the counters in their ranges. For tests and test tools that drive the game at random.
+// the counters in their ranges. A saved game is taken only when it is; tests and the tools
+// that drive the game at random ask it too.
 #include <string>
 
 #include "game/engine/game_state.h"

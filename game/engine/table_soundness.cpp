@@ -1,4 +1,4 @@
-#include "tests/support/table_check.h"
+#include "game/engine/table_soundness.h"
 
 #include <array>
 
