@@ -20,6 +20,16 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # Each stage says when it starts, so a slow one shows.
 stage() { echo "== $1 (${SECONDS}s in)"; }
 
+if [ "$quick" = false ]; then
+  # The fuzz targets build at the lowest priority from the start, on the cores the stages
+  # before theirs leave idle (configuring, linking, the end-to-end tests' waits); their
+  # output waits for their stage. The build goes in its own session, stopped with the script.
+  mkdir -p build-fuzz
+  setsid nice -n 19 bash -c 'source scripts/fuzz_targets.sh && vadi_fuzz_build' >build-fuzz/test-build.log 2>&1 &
+  fuzz_build=$!
+  trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
+fi
+
 stage "build and test"
 # Optimised as players get it, without debug information: it costs a third of the compile
 # time, and the sanitizer build below keeps it for its reports.
@@ -48,8 +58,13 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppre
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
 
 stage "fuzzing"
+# Nothing else runs now: the fuzz build may have all of the machine.
+renice -n 0 -g "$fuzz_build" >/dev/null 2>&1 || true
+fuzz_build_status=0
+wait "$fuzz_build" || fuzz_build_status=$?
+cat build-fuzz/test-build.log
+if [ "$fuzz_build_status" != 0 ]; then echo "the fuzz build failed" >&2; exit 1; fi
 source scripts/fuzz_targets.sh
-vadi_fuzz_build
 # One target per core at a time.
 fuzz_failed=0
 running=0

@@ -6,6 +6,7 @@
 #include <QRgb>
 
 #include "cardset/format.h"
+#include "converter/core/card_symbols.h"
 #include "converter/core/picture_check.h"
 
 namespace harrow {
@@ -13,6 +14,7 @@ namespace harrow {
 inline constexpr int kPictureWidth = converter::kFramedPictureWidth;
 inline constexpr int kPictureHeight = converter::kFramedPictureHeight;
 inline constexpr int kPictureCount = cardset::kPcPictureCount;  // back, 52 faces, four foundation marks
+inline constexpr converter::SymbolMode kCornerLabels = converter::SymbolMode::BigRight;
 
 inline constexpr QRgb kCardWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kInk = qRgb(24, 20, 20);

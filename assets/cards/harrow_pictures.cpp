@@ -24,14 +24,18 @@ QImage drawHarrowPicture(int k) {
     QImage picture = whitePicture();
     QPainter painter(&picture);
     prepare(painter);
+    paintHarrowPicture(painter, k);
+    painter.end();
+    return picture;
+}
+
+void paintHarrowPicture(QPainter& painter, int k) {
     if (k == cardset::kPcBackPicture)
         drawCardBack(painter);
     else if (cardset::isPcFacePicture(k))
         drawFace(painter, cardset::cardCodeOfPcPicture(k));
     else
         drawFoundationMark(painter);
-    painter.end();
-    return picture;
 }
 
 }  // namespace harrow

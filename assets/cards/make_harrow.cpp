@@ -1,16 +1,21 @@
-// Draws the 57 harrow pictures and converts them into the default card set.
+// Draws the 57 harrow pictures and converts them into the default card set, then draws the
+// set again for scaled desktops beside it.
 // Usage: make_harrow <output card set> <work folder>
+#include <QString>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "bmp_series.h"
 #include "card_picture.h"
+#include "cardset/cardset.h"
 #include "converter/core/card_symbols.h"
 #include "converter/core/convert_series.h"
 #include "converter/core/series_name.h"
 #include "converter/core/writer_kind.h"
+#include "harrow_hidpi.h"
 #include "harrow_pictures.h"
+#include "hidpi_sheet.h"
 #include "platform/message.h"
 
 namespace fs = std::filesystem;
@@ -38,9 +43,8 @@ bool convertSeries() {
     }
     platform::MessageRecorder recorder;
     converter::Converter converter;
-    const converter::ConversionResult result =
-        converter.ConvertSeries(*series, converter::WriterKind::DirectFramed,
-                                converter::ConversionOptions{false, converter::SymbolMode::BigRight}, ".");
+    const converter::ConversionResult result = converter.ConvertSeries(
+        *series, converter::WriterKind::DirectFramed, converter::ConversionOptions{false, harrow::kCornerLabels}, ".");
     for (const platform::Message& message : recorder.messages())
         std::cerr << "make_harrow: " << message.caption << ": " << message.text << '\n';
     if (result.picturesConverted != harrow::kPictureCount || !result.fileWritten || !recorder.messages().empty()) {
@@ -66,6 +70,27 @@ bool moveInto(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+// Drawn over the set as converted, so that they carry its very frame and labels.
+bool writeHidpiSheets(const fs::path& cardSet) {
+    const cardset::SheetLoadResult converted = cardset::LoadCardSheet(cardSet.string());
+    if (!converted.sheet) {
+        std::cerr << "make_harrow: cannot read back " << cardSet << '\n';
+        return false;
+    }
+    const QString fingerprint =
+        QString::number(harrow::sheetFingerprint(converted.sheet->pixels, converted.sheet->width), 16);
+    for (const harrow::HidpiSheet& hidpi : harrow::kHidpiSheets) {
+        QImage sheet = harrow::drawHidpiSheet(*converted.sheet, hidpi.scale);
+        sheet.setText(harrow::kFingerprintKey, fingerprint);
+        const fs::path path = cardSet.parent_path() / hidpi.fileName;
+        if (!sheet.save(QString::fromStdString(path.string()), "PNG")) {
+            std::cerr << "make_harrow: cannot write " << path << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +110,7 @@ int main(int argc, char** argv) {
         std::cerr << "make_harrow: cannot work in " << work << ": " << error.message() << '\n';
         return 1;
     }
-    if (!writeSeries() || !convertSeries() || !moveInto(work / kConvertedName, output)) return 1;
+    if (!writeSeries() || !convertSeries() || !moveInto(work / kConvertedName, output) || !writeHidpiSheets(output))
+        return 1;
     return 0;
 }

@@ -1,5 +1,6 @@
 // Writes the settings file the game ships with, so its first start finds its card set and
-// shows no error: the usual options on a green cloth, with the music on.
+// shows no error: the usual options on a green cloth, with the music on, and Normal scoring
+// with the clock, so that a new player sees the score and the time run.
 #include <cstdio>
 #include <fstream>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     record.setOptionDefaults(kGreenCloth);
     record.setCardSetName("harrow.vxc");
     record.setMusicState(engine::MusicState::Midi);
+    record.setScoreSetting(engine::ScoreMode::Normal);
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(record.bytes().data()),
                static_cast<std::streamsize>(record.bytes().size()));

@@ -115,6 +115,8 @@ public:
     std::vector<TableSlot> freeSlots() const;
     // Cards are lifted and follow the pointer (Klondike, drag 'n drop).
     bool dragging() const;
+    // All four Kings home, or the Quatro border complete.
+    bool won() const { return GameWon(state_, settings_); }
 
     const GameState& state() const { return state_; }
     const UndoHistory& history() const { return history_; }

@@ -1,5 +1,7 @@
 #include "game/session/session.h"
 
+#include <limits>
+
 #include "game/engine/options.h"
 #include "game/files/messages.h"
 #include "platform/message.h"
@@ -45,7 +47,10 @@ void Session::dealFirstGame() {
 void Session::dealNew(NewGame command) {
     const bool klondikeNext =
         command == NewGame::Klondike || (command == NewGame::Restart && engine::isKlondike(settings));
-    newDeals_.choose(static_cast<std::uint32_t>(now_()), klondikeNext, settings.LevelSetting(),
+    const auto now = static_cast<std::uint32_t>(now_());
+    const std::uint32_t last = table.state().DealNumber;
+    const std::uint32_t first = now > last || last == std::numeric_limits<std::uint32_t>::max() ? now : last + 1;
+    newDeals_.choose(first, klondikeNext, settings.LevelSetting(),
                      settings.ScoreSetting(), [this, command](std::uint32_t number) {
                          tally_.ended(false);
                          switch (command) {

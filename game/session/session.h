@@ -54,8 +54,10 @@ public:
     // Start-up, once the options are read: the saved game taken up, when it can be played
     // here, or a new deal.
     void dealFirstGame();
-    // The game before it ends as lost. With Options > Winnable deals only, a Klondike deal is
-    // the first winnable one from now, dealt when the search has found it.
+    // The game before it ends as lost. The deal is the calendar's second, unless that would
+    // deal the last number again or one before it: then the number after the last. With
+    // Options > Winnable deals only, a Klondike deal is the first winnable one from there,
+    // dealt when the search has found it.
     void dealNew(NewGame command);
     // Game > Select deal: the game dealt at that calendar time, in the variant now played.
     void selectDeal(std::uint32_t number);

@@ -47,7 +47,8 @@ TableKeys::Outcome TableKeys::key(engine::Table& table, bool klondike, TableKey 
             break;
     }
     focus_.settle(state, klondike);
-    markShown_ = true;
+    // The mark does not outlive the game it won: the next game starts without it.
+    markShown_ = !table.won();
     const engine::TableSlot after = focus_.slot();
     return {true, !wasShown || after.column != before.column || after.row != before.row};
 }

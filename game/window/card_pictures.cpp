@@ -1,8 +1,12 @@
 #include "game/window/card_pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
+#include <optional>
+#include <system_error>
 
 #include "cardset/format.h"
+#include "platform/find_file.h"
 
 namespace game {
 namespace {
@@ -16,6 +20,51 @@ void setCorners(QImage& image, int left, int top, QRgb colour) {
           QPoint(left + kCellWidth - 1, top + kCellHeight - 1)}) {
         if (image.rect().contains(corner)) image.setPixel(corner, colour);
     }
+}
+
+QSize cardAt(double scale) {
+    return QSize(harrow::scaledEdge(kCellWidth, kCellWidth, scale),
+                 harrow::scaledEdge(kCellHeight, kCellHeight, scale));
+}
+
+QPoint cellOrigin(int cell, QSize card) {
+    return QPoint((cell % cardset::kSheetColumns) * card.width(), (cell / cardset::kSheetColumns) * card.height());
+}
+
+// The device pixels card pixel (x, y) grew into on a card drawn `scale` times larger.
+QRect grownPixel(int x, int y, double scale) {
+    const int left = harrow::scaledEdge(x, kCellWidth, scale);
+    const int top = harrow::scaledEdge(y, kCellHeight, scale);
+    return QRect(left, top, harrow::scaledEdge(x + 1, kCellWidth, scale) - left,
+                 harrow::scaledEdge(y + 1, kCellHeight, scale) - top);
+}
+
+// Gives each corner of the card at `largeCard`, drawn `scale` times larger, the colour of
+// that corner of the card at `smallCard`.
+void copyCorners(const QImage& small, QPoint smallCard, QImage& large, QPoint largeCard, double scale) {
+    for (const int x : {0, kCellWidth - 1})
+        for (const int y : {0, kCellHeight - 1}) {
+            const QRgb colour = small.pixel(smallCard + QPoint(x, y));
+            const QRect corner = grownPixel(x, y, scale).translated(largeCard);
+            for (int v = corner.top(); v <= corner.bottom(); ++v)
+                for (int u = corner.left(); u <= corner.right(); ++u) large.setPixel(u, v, colour);
+        }
+}
+
+// The larger drawing of harrow in `folder`, when it was drawn for the very sheet given.
+QImage readHidpiSheet(const std::filesystem::path& folder, const harrow::HidpiSheet& hidpi,
+                      const cardset::Image& sheet) {
+    if (folder.empty()) return {};
+    const std::optional<std::string> file = platform::findFileIgnoringCase(folder.string(), hidpi.fileName);
+    if (!file) return {};
+    QImageReader reader(QString::fromStdString(*file), "png");
+    const QString fingerprint = QString::number(harrow::sheetFingerprint(sheet.pixels, sheet.width), 16);
+    if (reader.text(harrow::kFingerprintKey) != fingerprint ||
+        reader.size() != QSize(qRound(sheet.width * hidpi.scale), qRound(sheet.height * hidpi.scale)))
+        return {};
+    QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(hidpi.scale);
+    return image;
 }
 
 }  // namespace
@@ -35,14 +84,48 @@ void CardPictures::forgetScaledCopies() {
     scaledEmptyPile_ = QImage();
 }
 
-const QImage& CardPictures::shown(const QImage& image, QImage& scaled) const {
+void CardPictures::forgetSet(std::filesystem::path folder) {
+    forgetScaledCopies();
+    setFolder_ = std::move(folder);
+    hidpiRead_ = nullptr;
+    hidpi_ = QImage();
+}
+
+const QImage& CardPictures::shown(const QImage& image, QImage& scaled, const QImage& larger) const {
     if (deviceScale_ == 1.0) return image;
     if (scaled.isNull()) {
-        scaled = image.scaled(qRound(image.width() * deviceScale_), qRound(image.height() * deviceScale_),
-                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // At the larger drawing's own scale this is that drawing itself, not a copy.
+        scaled = (larger.isNull() ? image : larger)
+                     .scaled(qRound(image.width() * deviceScale_), qRound(image.height() * deviceScale_),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(deviceScale_);
     }
     return scaled;
+}
+
+const QImage& CardPictures::hidpiSheet() const {
+    const harrow::HidpiSheet* wanted = harrow::hidpiSheetFor(deviceScale_);
+    if (wanted == hidpiRead_) return hidpi_;
+    hidpiRead_ = wanted;
+    hidpi_ = wanted ? readHidpiSheet(setFolder_, *wanted, pixels_) : QImage();
+    paintHidpiCorners();
+    return hidpi_;
+}
+
+void CardPictures::paintHidpiCorners() const {
+    if (hidpi_.isNull()) return;
+    const QSize card = cardAt(hidpiRead_->scale);
+    for (int cell = 0; cell < cardset::kSheetColumns * cardset::kSheetRows; ++cell)
+        copyCorners(sheet_, cellRect(cell).topLeft(), hidpi_, cellOrigin(cell, card), hidpiRead_->scale);
+}
+
+QImage CardPictures::hidpiEmptyPile() const {
+    const QImage& sheet = hidpiSheet();
+    if (sheet.isNull()) return {};
+    const QSize card = cardAt(hidpiRead_->scale);
+    QImage pile = sheet.copy(QRect(cellOrigin(cardset::kCardBackCell, card), card));
+    copyCorners(emptyPile_, QPoint(0, 0), pile, QPoint(0, 0), hidpiRead_->scale);
+    return pile;
 }
 
 void CardPictures::drawCell(QPainter& painter, QPoint at, int cell) const {
@@ -53,11 +136,12 @@ void CardPictures::drawCell(QPainter& painter, QPoint at, int cell) const {
     }
     const QRectF source(cellPixels.x() * deviceScale_, cellPixels.y() * deviceScale_, cellPixels.width() * deviceScale_,
                         cellPixels.height() * deviceScale_);
-    painter.drawImage(QRectF(at, cellPixels.size()), shown(sheet_, scaledSheet_), source);
+    painter.drawImage(QRectF(at, cellPixels.size()), shown(sheet_, scaledSheet_, hidpiSheet()), source);
 }
 
 void CardPictures::drawEmptyPile(QPainter& painter, QPoint at) const {
-    painter.drawImage(at, shown(emptyPile_, scaledEmptyPile_));
+    const bool scaledAlready = deviceScale_ == 1.0 || !scaledEmptyPile_.isNull();
+    painter.drawImage(at, shown(emptyPile_, scaledEmptyPile_, scaledAlready ? QImage() : hidpiEmptyPile()));
 }
 
 QImage CardPictures::canvas(QSize tableUnits) const {
@@ -74,11 +158,15 @@ QRect CardPictures::cellRect(int cell) {
 bool CardPictures::load(const std::string& path) {
     // The old pixels are decoded over, so nothing may show them meanwhile.
     sheet_ = QImage();
-    return take(cardset::LoadCardSheet(path, std::move(pixels_)));
+    const bool isSet = take(cardset::LoadCardSheet(path, std::move(pixels_)));
+    std::error_code error;
+    forgetSet(isSet ? std::filesystem::absolute(path, error).parent_path() : std::filesystem::path());
+    return isSet;
 }
 
 bool CardPictures::take(cardset::SheetLoadResult result) {
-    forgetScaledCopies();
+    std::error_code error;
+    forgetSet(result.sheet ? std::filesystem::current_path(error) : std::filesystem::path());
     colours_.kind = result.kind;
     if (result.kind == cardset::Variant::Amiga) {
         colours_.tableColour = result.paletteColour0;
@@ -107,6 +195,7 @@ void CardPictures::RecolourCorners(std::uint32_t cornerColour, std::uint32_t tab
         for (int left = 0; left < sheet_.width(); left += kCellWidth) setCorners(sheet_, left, top, corner);
     }
     setCorners(emptyPile_, 0, 0, colourOfPacked(tableColour).rgb());
+    paintHidpiCorners();
 }
 
 }  // namespace game

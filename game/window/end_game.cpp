@@ -1,6 +1,7 @@
 #include "game/window/end_game.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -8,12 +9,18 @@
 #include "platform/qt/embedded_picture.h"
 
 namespace game {
+namespace {
+
+// What the picture says.
+constexpr const char* kWords = "Congratulations YOU WON! Click me";
+
+}  // namespace
 
 EndGame::EndGame(platform::SoundEffects& effects, std::string soundPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), effects_(effects), soundPath_(std::move(soundPath)) {
     setObjectName("EndGame");
-    // The window is a picture without a title: a screen reader says what it means.
-    setAccessibleName("You won");
+    // The window is a picture without a title: a screen reader reads its words.
+    setAccessibleName(kWords);
     setFixedSize(300, 200);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -58,6 +65,21 @@ void EndGame::FormActivate() {
     if (playedThisShowing_ || !isVisible()) return;
     playedThisShowing_ = true;
     effects_.play(soundPath_);
+}
+
+void EndGame::setClosedByKeys(bool closedByKeys) {
+    closedByKeys_ = closedByKeys;
+    setAccessibleDescription(closedByKeys ? "Return or Space plays on." : "");
+}
+
+void EndGame::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (closedByKeys_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Image1Click();
+        return;
+    }
+    // The dialog's own keys would close it by Escape or a default button: none of them does.
+    event->ignore();
 }
 
 void EndGame::reject() {}

@@ -15,7 +15,10 @@ class EndGame : public QDialog {
 public:
     EndGame(platform::SoundEffects& effects, std::string soundPath, QWidget* parent = nullptr);
 
-    // Only a click closes the screen: Escape and the window manager's close end up here.
+    // For a player at the keys, Return and Space close it too, as a click does; otherwise only
+    // a click closes the screen.
+    void setClosedByKeys(bool closedByKeys);
+    // Escape and the window manager's close end up here, and do nothing.
     void reject() override;
 
 protected:
@@ -23,6 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormActivate();
@@ -32,6 +36,7 @@ private:
     std::string soundPath_;
     QLabel* Image1;
     bool playedThisShowing_ = false;
+    bool closedByKeys_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "game/session/hint_words.h"
 #include "game/solver/table_moves.h"
 #include "game/window/table_view.h"
 
@@ -26,15 +27,13 @@ void Hint::showMove(const solver::Move& move) {
     nextFrame_ = 0;
     QCoreApplication::instance()->installEventFilter(this);
     showNextFrame();
+    emit wordsChanged(QString::fromStdString(HintWords(state, move)));
 }
 
 void Hint::showNextFrame() {
-    if (nextFrame_ == frames_.size()) {
-        hideFrames();
-        return;
-    }
-    view_.showHintFrame(frames_[nextFrame_++]);
-    frameTimer_.start(kFrameMilliseconds);
+    view_.showHintFrame(frames_[nextFrame_]);
+    nextFrame_ = (nextFrame_ + 1) % frames_.size();
+    if (frames_.size() > 1) frameTimer_.start(kFrameMilliseconds);
 }
 
 void Hint::hideFrames() {
@@ -44,6 +43,7 @@ void Hint::hideFrames() {
     shownMove_.reset();
     frames_.clear();
     QCoreApplication::instance()->removeEventFilter(this);
+    emit wordsChanged({});
 }
 
 bool Hint::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // A hint on the table: the card or run to move (or the stock, or the card to turn) framed,
-// then where it goes, each for a moment; the next press or key takes the frames away.
+// then where it goes, in turn, with the move in words, until the next press or key.
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -17,7 +17,7 @@ class TableView;
 class Hint : public QObject {
     Q_OBJECT
 public:
-    // Each frame of a hint stays this long.
+    // Each frame of a hint stays this long before the other shows.
     static constexpr int kFrameMilliseconds = 1000;
 
     Hint(const engine::Table& table, TableView& view);
@@ -26,6 +26,10 @@ public:
     void hideFrames();
     // The move whose frames are on the table now.
     const std::optional<solver::Move>& shownMove() const { return shownMove_; }
+
+signals:
+    // The move in words while it shows; empty once it is gone.
+    void wordsChanged(const QString& words);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,6 +28,7 @@
 #include "game/window/table_view.h"
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/shown_text.h"
 #include "platform/qt/window_thread.h"
 
@@ -38,8 +39,6 @@ constexpr const char* kCaption = "VEXA's Klondike ";
 constexpr const char* kHelpFile = "vadi.html";
 constexpr const char* kEndGameSoundFile = "vadi_2.wav";
 constexpr std::uint32_t kCustomColour = 0x00966B3D;  // red 0x3D, green 0x6B, blue 0x96
-// What a window manager's title bar and borders take, at most, in the toolkit's pixels.
-constexpr int kWindowFrameAllowance = 32;
 // How long the player stays idle before the statistics' searches start.
 constexpr std::chrono::seconds kPlayerPause(5);
 
@@ -142,7 +141,8 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::chooseDisplayClass() {
-    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + kWindowFrameAllowance;
+    const int chrome =
+        menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + platform::kWindowFrameAllowance;
     const TableScale scale = ChooseTableScale(environment_.workArea.size(), environment_.devicePixelRatio, chrome);
     model_.table.setDisplayClass(scale.displayClass);
     table_->setZoom(scale.zoom, environment_.devicePixelRatio);
@@ -159,7 +159,7 @@ void MainWindow::chooseDisplayClass() {
     const auto& kept = model_.preferences().window;
     if (model_.preferences().fitTableToWindow && kept) {
         setWindowState(Qt::WindowNoState);
-        resize(std::min(kept->width, environment_.workArea.width()), std::min(kept->height, environment_.workArea.height()));
+        resize(platform::fittedSize(QSize(kept->width, kept->height), environment_.workArea));
         move(environment_.workArea.center() - rect().center());
         if (kept->maximised) setWindowState(Qt::WindowMaximized);
     }
@@ -178,6 +178,20 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
     return item;
 }
 
+// Qt leaves the menu bar holding the keys after Escape closes a menu opened by its letter, so
+// that the arrows drive a bar the player no longer sees; the table takes them back instead.
+void MainWindow::giveKeysBackOnEscape(QMenu* menu) {
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget()) return;
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != menuBar()) return;
+            activateWindow();
+            table_->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
 void MainWindow::createMenus() {
     engine::Table& table = model_.table;
     auto rule = [&table](void (engine::Table::*command)()) { return [&table, command] { (table.*command)(); }; };
@@ -185,6 +199,7 @@ void MainWindow::createMenus() {
 
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
+    giveKeysBackOnEscape(file);
     addCommand(file, "Opencardset1", "&Open cardset", [this] { Opencardset1Click(); });
     addCommand(file, "SaveSettings1", "&Save settings", [this] { SaveSettings1Click(); });
     file->addSeparator();
@@ -192,6 +207,7 @@ void MainWindow::createMenus() {
 
     QMenu* gameMenu = menuBar()->addMenu("&Game");
     gameMenu->setObjectName("Game1");
+    giveKeysBackOnEscape(gameMenu);
     addCommand(gameMenu, "Restart1", "&Restart", deal(NewGame::Restart));
     Undo1 = addCommand(gameMenu, "Undo1", "&Undo", [this] { Undo1Click(); });
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -213,6 +229,7 @@ void MainWindow::createMenus() {
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("Options1");
+    giveKeysBackOnEscape(options);
     QMenu* level = options->addMenu("&Level");
     level->setObjectName("Level1");
     Level1 = level->menuAction();
@@ -256,6 +273,7 @@ void MainWindow::createMenus() {
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");
+    giveKeysBackOnEscape(music);
     Musicon1 = addCommand(
         music, "Musicon1", "M&usic on", [this] { music_.Musicon1Click(); }, true);
     Soundon1 = addCommand(
@@ -266,6 +284,7 @@ void MainWindow::createMenus() {
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
+    giveKeysBackOnEscape(help);
     addCommand(help, "Help2", "&Help", [this] { Help2Click(); });
     addCommand(help, "AboutKlondike1", "&About Klondike", [this] { AboutKlondike1Click(); });
 }
@@ -464,6 +483,7 @@ void MainWindow::gestureEnded(bool undoAvailable) {
 
 // A deal found in the background comes after the command's own update.
 void MainWindow::gameDealt() {
+    table_->hideKeyboardMark();
     updateTitle();
     updateActions();
 }
@@ -480,7 +500,7 @@ void MainWindow::updateTitle() {
 }
 
 StatisticsWindow& MainWindow::statisticsWindow() {
-    if (!Statistics_) Statistics_ = new StatisticsWindow(*tallyLink_, this);
+    if (!Statistics_) Statistics_ = new StatisticsWindow(*tallyLink_, environment_.workArea, this);
     return *Statistics_;
 }
 
@@ -520,11 +540,18 @@ void MainWindow::klondikeWon(bool highScoreEligible) {
             return;
         }
     }
-    endGame().exec();
+    showEndGame();
 }
 
 void MainWindow::quatroWon() {
+    showEndGame();
+}
+
+// A player at the keys closes it with them; the ring goes with the game that was won.
+void MainWindow::showEndGame() {
+    endGame().setClosedByKeys(table_->keyboardMarkShown());
     endGame().exec();
+    table_->hideKeyboardMark();
 }
 
 }  // namespace game

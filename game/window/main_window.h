@@ -125,11 +125,13 @@ private:
     void FormCreate();
     void chooseDisplayClass();
     void createMenus();
+    void giveKeysBackOnEscape(QMenu* menu);
     void createStatusBar();
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
                         bool checkable = false);
     void updateActions();
     void updateTitle();
+    void showEndGame();
     // The player's own options, kept at once; the table, the help and the title follow them.
     void usePreferences(const Preferences& changed);
     WindowSize windowSize() const;

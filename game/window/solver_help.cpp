@@ -1,10 +1,12 @@
 #include "game/window/solver_help.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "game/session/hint_messages.h"
+#include "game/window/table_view.h"
 #include "platform/message.h"
 
 namespace game {
@@ -26,6 +28,17 @@ SolverHelpView::SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar&
     : hint_(model.table, view), bar_(bar), help_(model.help()) {
     help_.showOn(this);
     verdictChanged();
+    // The words stay in the status bar as long as the frames, and a screen reader hears them.
+    connect(&hint_, &Hint::wordsChanged, this, [this, &view](const QString& words) {
+        if (words.isEmpty()) {
+            bar_.clearMessage();
+        } else {
+            bar_.showMessage(words);
+        }
+        view.setAccessibleDescription(words);
+        QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 SolverHelpView::~SolverHelpView() {

@@ -20,6 +20,7 @@
 #include "game/window/game_log_model.h"
 #include "game/window/tally_link.h"
 #include "platform/message.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/save_file.h"
 
 namespace game {
@@ -27,9 +28,12 @@ namespace game {
 namespace {
 
 // Short, so that every column fits the window.
-const QStringList kSummaryColumns = {"Played",     "Won",        "Won %",     "Streak",
-                                     "Most won",   "Most lost",  "Best time", "Avg time",
-                                     "Worst time", "Best score", "Balance",   "Won of winnable"};
+const QStringList kSummaryColumns = {"Played",        "Won",        "Won %",     "Streak",
+                                     "Won in a row",  "Lost in a row", "Best time", "Avg time",
+                                     "Worst time",    "Best score", "Balance",   "Won of winnable"};
+constexpr int kLongestWonColumn = 4;
+constexpr int kLongestLostColumn = 5;
+constexpr QSize kWantedSize(1060, 560);
 
 QString kindName(const GameKind& kind) {
     if (!kind) return "Quatro";
@@ -78,7 +82,7 @@ void put(QTableWidget* widget, int row, int column, const QString& text) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(TallyLink& link, QWidget* parent)
+StatisticsWindow::StatisticsWindow(TallyLink& link, const QRect& workArea, QWidget* parent)
     : QDialog(parent), link_(link) {
     setObjectName("Statistics");
     setWindowTitle("Statistics");
@@ -86,6 +90,8 @@ StatisticsWindow::StatisticsWindow(TallyLink& link, QWidget* parent)
     auto* kindsCaption = new QLabel("&Games by level and score mode", this);
     summary_ = new QTableWidget(0, static_cast<int>(kSummaryColumns.size()), this);
     summary_->setHorizontalHeaderLabels(kSummaryColumns);
+    summary_->horizontalHeaderItem(kLongestWonColumn)->setToolTip("The longest run of games won");
+    summary_->horizontalHeaderItem(kLongestLostColumn)->setToolTip("The longest run of games lost");
     readOnlyRows(summary_);
     summary_->setObjectName("Summary");
     kindsCaption->setBuddy(summary_);
@@ -117,13 +123,19 @@ StatisticsWindow::StatisticsWindow(TallyLink& link, QWidget* parent)
     connect(&link_, &TallyLink::gameAdded, this, refreshSummary);
     connect(&link_, &TallyLink::gameJudged, this, refreshSummary);
     chooseExportFile = [this] {
-        return QFileDialog::getSaveFileName(this, "Export the log", "vadi-games.csv", "CSV files (*.csv)");
+        QFileDialog dialog(this, "Export the log", "vadi-games.csv", "CSV files (*.csv)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("csv");
+        // Wide enough for the names, sizes and dates of its columns.
+        platform::fitInto(dialog, QSize(860, 520), platform::workAreaOf(this));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
+    // Forgetting every game is the one answer that cannot be taken back: No is the default.
     confirmReset = [this] {
-        return QMessageBox::question(this, "Statistics", "Forget every game of the log and its statistics?") ==
-               QMessageBox::Yes;
+        return QMessageBox::question(this, "Statistics", "Forget every game of the log and its statistics?",
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
-    resize(1060, 560);
+    platform::fitInto(*this, kWantedSize, workArea);
 }
 
 void StatisticsWindow::showStatistics() {
@@ -181,7 +193,11 @@ void StatisticsWindow::exportLog() {
     const auto bytes = crLfLines(LinesOfGames(link_.tally().games()));
     if (!platform::saveFileAtomically(path.toStdString(), bytes)) {
         platform::showMessage("The log could not be written to " + path.toStdString() + ".", "Statistics");
+        return;
     }
+    platform::showMessage("The log of " + std::to_string(link_.tally().games().size()) + " games was written to " +
+                              path.toStdString() + ".",
+                          "Statistics");
 }
 
 void StatisticsWindow::resetLog() {

@@ -17,7 +17,8 @@ class TallyLink;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(TallyLink& link, QWidget* parent = nullptr);
+    // Opens as large as it likes within `workArea`; its tables scroll inside.
+    explicit StatisticsWindow(TallyLink& link, const QRect& workArea = {}, QWidget* parent = nullptr);
 
     // Answers the export's file dialog with a path; empty on Cancel. Tests replace it.
     std::function<QString()> chooseExportFile;

@@ -11,6 +11,7 @@
 #include "game/engine/cards.h"
 #include "game/engine/geometry.h"
 #include "game/engine/options.h"
+#include "game/engine/piles.h"
 #include "game/engine/quatro.h"
 #include "game/window/table_accessible.h"
 #include "game/window/table_scale.h"
@@ -176,7 +177,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     paintFreeSlots(painter);
     // The pick stays framed on every repaint while it is pending, not only when it was made.
     if (pickFrame_) paintFrame(painter, *pickFrame_);
-    if (hintFrame_) paintFrame(painter, *hintFrame_);
+    if (hintFrame_) paintHintFrame(painter, *hintFrame_);
     if (model_.keys.markShown()) paintKeyboardMark(painter);
     if (dragImageShown_) painter.drawImage(dragImageCorner_, dragImage_);
 }
@@ -223,6 +224,16 @@ void TableView::paintFrame(QPainter& painter, const QRect& frame) {
     painter.drawPolygon(QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}));
 }
 
+// As plain to see as the keyboard's ring: a solid line in the pick colour with a dark edge
+// outside, within the band that unframe() repaints.
+void TableView::paintHintFrame(QPainter& painter, const QRect& frame) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kMarkDark, 1));
+    painter.drawRect(frame.adjusted(-2, -2, 2, 2));
+    painter.setPen(QPen(colourOfPacked(pickColour(model_.settings, model_.pictures.colours())), 3));
+    painter.drawRect(frame);
+}
+
 bool TableView::klondikeShown() const {
     return engine::isKlondike(model_.settings);
 }
@@ -233,7 +244,15 @@ engine::TableSlot TableView::keyboardSlot() const {
 
 QRect TableView::keyboardMarkRect() const {
     const engine::TableSlot slot = keyboardSlot();
-    return slotRect(slot.column, slot.row).adjusted(-kMarkOutset, -kMarkOutset, kMarkOutset, kMarkOutset);
+    QRect marked = slotRect(slot.column, slot.row);
+    // On a face-up card with cards below it, the ring holds the whole run the keys would move.
+    const engine::GameState& state = model_.table.state();
+    if (klondikeShown() && slot.column < engine::kPileCount && slot.row < engine::kPileCells &&
+        engine::isFaceUp(state.Tableau[slot.column][slot.row])) {
+        const int top = engine::PileSize(state, slot.column) - 1;
+        if (top > slot.row) marked = marked.united(slotRect(slot.column, top));
+    }
+    return marked.adjusted(-kMarkOutset, -kMarkOutset, kMarkOutset, kMarkOutset);
 }
 
 void TableView::paintKeyboardMark(QPainter& painter) {

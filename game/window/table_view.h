@@ -36,6 +36,7 @@ public:
     // mouse press, so that a mouse player sees the table as it always was.
     engine::TableSlot keyboardSlot() const;
     bool keyboardMarkShown() const { return model_.keys.markShown(); }
+    void hideKeyboardMark();
     bool klondikeShown() const;
     // While its mark is shown, the keyboard follows a hint to the card it names.
     void keyboardFollows(engine::TableSlot slot);
@@ -76,13 +77,13 @@ private:
     void DrawSlot(QPainter& painter, const QRect& dirty, int cell, int column, int row);
     void paintFreeSlots(QPainter& painter);
     void paintFrame(QPainter& painter, const QRect& frame);
+    void paintHintFrame(QPainter& painter, const QRect& frame);
     void paintKeyboardMark(QPainter& painter);
     // The Qt keys the table plays.
     static std::optional<TableKey> tableKeyOf(int key);
     bool playKey(int key);
     QRect keyboardMarkRect() const;
     void updateKeyboardMark();
-    void hideKeyboardMark();
     void scheduleCardsChangedNotice();
     void unframe(const QRect& frame);
     void startDrag(const engine::Lift& lift);

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/qt/screen_fit.h"
+
 namespace platform {
 
 QWidget* showHelpFile(const QString& path, QWidget* owner) {
@@ -35,7 +37,7 @@ QWidget* showHelpFile(const QString& path, QWidget* owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->setWindowTitle(browser->documentTitle().isEmpty() ? file.completeBaseName() : browser->documentTitle());
-    window->resize(560, 640);
+    fitInto(*window, QSize(560, 640), workAreaOf(owner));
     // Escape closes the page, as it closes every other side window of the programs; a
     // closed page is deleted, so pages opened again and again do not pile up.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);

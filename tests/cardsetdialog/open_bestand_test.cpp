@@ -17,6 +17,7 @@
 #include "cardsetdialog/open_bestand.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/set_writer.h"
+#include "tests/windows/test_classes.h"
 
 using cardsetdialog::OpenBestand;
 
@@ -405,5 +406,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(OpenBestandTest)
+int runOpenBestandTests(int argc, char** argv) {
+    OpenBestandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "open_bestand_test.moc"

@@ -16,6 +16,7 @@
 #include "platform/message.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/shown_messages.h"
+#include "tests/windows/test_classes.h"
 
 using converter::ConverterWindow;
 
@@ -175,5 +176,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConverterWindowTest)
+int runConverterWindowTests(int argc, char** argv) {
+    ConverterWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "converter_window_test.moc"

@@ -21,7 +21,10 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 for game in klondike quatro; do
   deal=$([ "$game" = klondike ] && echo 1000000000 || echo 1000000073)
-  clock=$(date -u -d "@$deal" '+%Y-%m-%d %H:%M:%S')
+  # Quatro is dealt by the menu after the start's Klondike deal in the same frozen second, so
+  # it takes the number after that deal's: the clock stands one second before its deal.
+  start=$([ "$game" = klondike ] && echo "$deal" || echo $((deal - 1)))
+  clock=$(date -u -d "@$start" '+%Y-%m-%d %H:%M:%S')
   "$build/tests/e2e/keyboard_plan" "$game" "$work/Vadi.ini" "$deal" >"$work/$game.plan"
   # Each game in its own session bus, with its own accessibility bus started before the game.
   dbus-run-session -- bash -c '

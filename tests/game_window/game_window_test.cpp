@@ -27,6 +27,7 @@
 #include "tests/support/set_writer.h"
 #include "tests/support/shown_messages.h"
 #include "tests/support/table_test_access.h"
+#include "tests/windows/test_classes.h"
 
 using game::MainWindow;
 
@@ -759,15 +760,8 @@ private slots:
 
     // Every card is home but the King of hearts, alone on pile 0; the next two clicks win.
     static void oneMoveFromWinning(MainWindow& window, std::int32_t score) {
+        engine::TableTestAccess::layOutOneMoveFromWinning(window.model().table);
         auto& state = engine::TableTestAccess::state(window.model().table);
-        for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
-        state.StockCount = 0;
-        state.WasteTop = -1;
-        state.Foundations[0] = cardnotation::card("KC");
-        state.Foundations[1] = cardnotation::card("KD");
-        state.Foundations[2] = cardnotation::card("QH");
-        state.Foundations[3] = cardnotation::card("KS");
-        state.Tableau[0][0] = cardnotation::card("KH");
         state.Score = score;
         state.ElapsedSeconds = 95;
         window.showTime("95");
@@ -866,5 +860,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameWindowTest)
+int runGameWindowTests(int argc, char** argv) {
+    GameWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "game_window_test.moc"

@@ -28,6 +28,7 @@
 #include "tests/support/shown_messages.h"
 #include "tests/support/table_test_access.h"
 #include "tests/support/text_fit.h"
+#include "tests/windows/test_classes.h"
 
 using cardnotation::card;
 using game::MainWindow;
@@ -213,10 +214,16 @@ private slots:
             QTest::keyClick(window.get(), Qt::Key_Space);
             QVERIFY(!window->table()->hintFrame());
         } else {
+            // Held until the next gesture: the card, where it goes, the card again, with words.
             const QRect six = frameAround(*window, 1, 0, 1);
             QTRY_COMPARE(window->table()->hintFrame().value_or(QRect()), six);
             QVERIFY(pickPixelsOnTheLeftOf(*window, six) > 20);
-            QTRY_VERIFY(!window->table()->hintFrame());
+            QTRY_COMPARE(window->table()->hintFrame().value_or(QRect()), five);
+            QCOMPARE(window->statusBar()->currentMessage(), QString("Move the Five of spades onto the Six of hearts."));
+            QCOMPARE(window->table()->accessibleDescription(), window->statusBar()->currentMessage());
+            QTest::mouseClick(window->table(), Qt::RightButton, {}, window->table()->slotRect(5, 3).center());
+            QVERIFY(!window->table()->hintFrame());
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
         }
         QCOMPARE(pickPixelsOnTheLeftOf(*window, five), 0);
         QCOMPARE(int(state.SelectState), 0);
@@ -358,5 +365,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(HintTest)
+int runHintTests(int argc, char** argv) {
+    HintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "hint_test.moc"

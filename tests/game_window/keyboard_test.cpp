@@ -9,11 +9,14 @@
 
 #include "game/engine/engine.h"
 #include "game/engine/quatro.h"
+#include "game/window/end_game.h"
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
+#include "tests/support/table_test_access.h"
+#include "tests/windows/test_classes.h"
 
 using cardnotation::card;
 using game::MainWindow;
@@ -81,6 +84,75 @@ private slots:
         QTest::mouseClick(&table, Qt::RightButton, {}, cloth);
         QVERIFY(!table.keyboardMarkShown());
         QCOMPARE(table.grab().toImage(), untouched);
+    }
+
+    // One Escape out of a menu opened by its letter gives the keys back to the table at once:
+    // the next arrow moves the mark, and no menu opens.
+    void oneEscapeOutOfAMenuGivesTheKeysBackToTheTable() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->table(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(window->table()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(window->table()->keyboardMarkShown());
+    }
+
+    // A game won by keys ends at the banner, which Return closes; the ring goes with the game,
+    // and the keys deal the next one.
+    void aKeyboardWinIsClosedAndPlayedOnByKeys() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        engine::TableTestAccess::layOutOneMoveFromWinning(window->model().table);
+        auto& state = engine::TableTestAccess::state(window->model().table);
+        state.HighScoreEligible = 0;
+        window->table()->update();
+        bool closedByReturn = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* banner = qobject_cast<game::EndGame*>(QApplication::activeModalWidget())) {
+                QTest::keyClick(banner, Qt::Key_Return);
+                closedByReturn = !banner->isVisible();
+            }
+        });
+        keys(*window, {Qt::Key_Right, Qt::Key_F});
+        QVERIFY(engine::AllFoundationsComplete(window->model().table.state()));
+        QVERIFY(closedByReturn);
+        QVERIFY(!window->table()->keyboardMarkShown());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(window->table()->hasFocus());
+        QTest::keyClick(window->table(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+        QTRY_VERIFY(!engine::AllFoundationsComplete(window->model().table.state()));
+        QCOMPARE(window->model().table.state().StockCount, 24);
+    }
+
+    // On a run, the ring holds every card the keys would move with the one it stands on.
+    void theRingOnARunHoldsTheWholeRun() {
+        auto window = shownWindow(engine::InputMode::CardSelect);
+        QVERIFY(window);
+        auto& state = engine::TableTestAccess::state(window->model().table);
+        std::fill(std::begin(state.Tableau[2]), std::end(state.Tableau[2]), engine::kNoCard);
+        const char* run[] = {"KS", "QH", "JS"};
+        for (int row = 0; row < 3; ++row) state.Tableau[2][row] = cardnotation::card(run[row]);
+        window->table()->update();
+        keys(*window, {Qt::Key_Right, Qt::Key_3});
+        for (int up = 0; up < 5 && window->table()->keyboardSlot().row > 0; ++up) keys(*window, {Qt::Key_Up});
+        QCOMPARE(window->table()->keyboardSlot().column, 2);
+        QCOMPARE(window->table()->keyboardSlot().row, 0);
+        const QImage shown = window->table()->grab().toImage();
+        const QRect last = window->table()->slotRect(2, 2);
+        int ringPixels = 0;
+        for (int y = last.bottom() - 30; y < last.bottom(); ++y) {
+            ringPixels += (shown.pixel(last.left() - 2, y) & 0xFFFFFF) == 0xFFD600;
+        }
+        QVERIFY2(ringPixels > 20, qPrintable(QString("%1 ring pixels beside the run's last card").arg(ringPixels)));
     }
 
     void keysPlayAsCardSelectWhateverTheMousesInput_data() {
@@ -177,5 +249,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+int runKeyboardTests(int argc, char** argv) {
+    KeyboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "keyboard_test.moc"

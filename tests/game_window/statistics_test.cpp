@@ -1,6 +1,8 @@
 // Deal numbers, winnable deals only, and the statistics of finished games, in the real window
 // and in the tally that counts the games.
 #include <QAction>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -14,18 +16,21 @@
 #include "game/engine/engine.h"
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
+#include "game/session/game_tally.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
 #include "game/window/deal_number_dialog.h"
-#include "game/session/game_tally.h"
-#include "game/window/tally_link.h"
-#include "platform/qt/window_thread.h"
 #include "game/window/main_window.h"
 #include "game/window/statistics_window.h"
 #include "game/window/table_view.h"
+#include "game/window/tally_link.h"
 #include "platform/message.h"
+#include "platform/qt/screen_fit.h"
+#include "platform/qt/window_thread.h"
 #include "tests/game_window/shown_game.h"
 #include "tests/support/current_folder.h"
+#include "tests/support/shown_messages.h"
+#include "tests/windows/test_classes.h"
 
 using game::LoggedGame;
 using game::MainWindow;
@@ -207,7 +212,12 @@ private slots:
 
         const QString exported = file("exported.csv");
         statistics.chooseExportFile = [&exported] { return exported; };
-        statistics.exportLog();
+        {
+            const platform::MessageRecorder recorder;
+            statistics.exportLog();
+            QCOMPARE(fixture::shownMessages(recorder),
+                     QStringList{"Statistics: The log of 2 games was written to " + exported + "."});
+        }
         std::ifstream in(exported.toStdString(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         QVERIFY(text.starts_with(std::string(game::kGameLogHeader) + "\r\n1000000000,"));
@@ -225,7 +235,34 @@ private slots:
         QTest::keyClick(&statistics, Qt::Key_Escape);
         QVERIFY(!statistics.isVisible());
     }
+
+    // A 1920 x 1080 screen at 200 % has a work area of 960 x 540 of the toolkit's pixels: the
+    // windows we add open inside it, their buttons on the screen, their tables scrolling.
+    void addedWindowsOpenWithinA200PercentScreen() {
+        game::Environment scaled = shown::environment(960, 540);
+        scaled.devicePixelRatio = 2;
+        MainWindow window(scaled, startFolder());
+        game::StatisticsWindow& statistics = window.statisticsWindow();
+        statistics.showStatistics();
+        const QRect workArea(0, 0, 960, 540);
+        QVERIFY2(workArea.contains(statistics.geometry()), qPrintable(QString("%1 x %2 at %3, %4")
+                                                                           .arg(statistics.width())
+                                                                           .arg(statistics.height())
+                                                                           .arg(statistics.x())
+                                                                           .arg(statistics.y())));
+        QVERIFY(statistics.findChild<QPushButton*>("ResetLog")->isVisible());
+
+        std::ofstream(file("vadi.html").toStdString()) << "<html><body>" << std::string(20000, 'x') << "</body></html>";
+        window.Help2Click();
+        const auto* help = window.findChild<QWidget*>(QString("HelpWindow:") + QFileInfo(file("vadi.html")).absoluteFilePath());
+        QVERIFY(help);
+        QVERIFY(platform::workAreaOf(&window).contains(help->geometry()));
+    }
 };
 
-QTEST_MAIN(StatisticsTest)
+int runStatisticsTests(int argc, char** argv) {
+    StatisticsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "statistics_test.moc"

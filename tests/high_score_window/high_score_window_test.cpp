@@ -12,6 +12,7 @@
 #include "game/files/high_score_table.h"
 #include "game/window/high_score_window.h"
 #include "platform/message.h"
+#include "tests/windows/test_classes.h"
 
 using game::HighScore;
 using game::HighScoreTable;
@@ -323,5 +324,9 @@ private:
     HighScoreTable table_ = HighScoreTable::defaults();
 };
 
-QTEST_MAIN(HighScoreWindowTest)
+int runHighScoreWindowTests(int argc, char** argv) {
+    HighScoreWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "high_score_window_test.moc"

@@ -29,6 +29,7 @@
 #include "tests/support/current_folder.h"
 #include "tests/support/shown_messages.h"
 #include "tests/support/text_fit.h"
+#include "tests/windows/test_classes.h"
 
 using game::MusicControl;
 
@@ -450,5 +451,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(MusicTest)
+int runMusicTests(int argc, char** argv) {
+    MusicTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "music_test.moc"

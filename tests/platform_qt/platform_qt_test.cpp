@@ -15,6 +15,7 @@
 #include "platform/message.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/message_box.h"
+#include "tests/windows/test_classes.h"
 
 class PlatformQtTest : public QObject {
     Q_OBJECT
@@ -118,5 +119,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformQtTest)
+int runPlatformQtTests(int argc, char** argv) {
+    PlatformQtTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "platform_qt_test.moc"

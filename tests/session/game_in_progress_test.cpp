@@ -248,13 +248,7 @@ TEST(GameInProgress, NoGameIsKeptWithTheOptionOffOrOnceWon) {
     EXPECT_FALSE(std::filesystem::exists(saved));
 
     turnResumeOn(run.session);
-    engine::GameState& state = engine::TableTestAccess::state(run.session.table);
-    for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
-    state.StockCount = 0;
-    state.WasteTop = -1;
-    for (int suit = 0; suit < 4; ++suit) state.Foundations[suit] = engine::cardOf(engine::kKingRank, suit);
-    state.Foundations[2] = engine::cardOf(engine::kQueenRank, 2);
-    state.Tableau[0][0] = engine::cardOf(engine::kKingRank, 2);
+    engine::TableTestAccess::layOutOneMoveFromWinning(run.session.table);
     // The second click on a card sends it home.
     run.session.table.KeyClick({0, 0});
     run.session.table.KeyClick({0, 0});

@@ -92,6 +92,7 @@ TEST_F(SessionTest, AGameCountsWhenItEndsAfterItsFirstMove) {
     EXPECT_FALSE(session_.tally().games()[1].kind);
 
     session_.dealNew(NewGame::Klondike);
+    session_.selectDeal(kKnownDeal);
     const solver::NumberedDeal deal(engine::Level::Hard, engine::ScoreMode::Normal, kKnownDeal);
     const solver::Answer answer = solver::Solve(deal.position(), deal.rules(), kTestLimits);
     ASSERT_EQ(answer.verdict, solver::Verdict::Winnable);
@@ -124,6 +125,45 @@ TEST_F(SessionTest, ANewDealComesWhenItIsFoundAndSelectDealKeepsTheVariant) {
     EXPECT_FALSE(engine::isKlondike(session_.settings));
     EXPECT_EQ(session_.table.state().DealNumber, 77u);
     EXPECT_EQ(screen_.deals, 3);
+}
+
+// A new deal never repeats the one before: not within one second, not when the clock went
+// back, not when winnable deals ran ahead of the clock. A calendar second not dealt yet is
+// the deal.
+TEST_F(SessionTest, EveryNewDealDiffersFromTheOneBefore) {
+    session_.dealFirstGame();
+    struct Step {
+        const char* what;
+        std::time_t now;
+        bool winnableOnly;
+    };
+    const Step steps[] = {
+        {"a Restart in the same second", kKnownDeal, false},
+        {"another one", kKnownDeal, false},
+        {"a later second", kKnownDeal + 10, false},
+        {"a clock set back", kKnownDeal + 5, false},
+        {"winnable deals from a later second", kKnownDeal + 20, true},
+        {"a second the winnable deal ran past", kKnownDeal + 21, true},
+        {"Quatro in that second", kKnownDeal + 21, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint32_t before = session_.table.state().DealNumber;
+        now_ = step.now;
+        game::Preferences winnable = session_.preferences();
+        winnable.winnableDealsOnly = step.winnableOnly;
+        session_.changePreferences(winnable);
+        const int deals = screen_.deals;
+        session_.dealNew(std::string(step.what).starts_with("Quatro") ? NewGame::Quatro : NewGame::Restart);
+        ASSERT_TRUE(window_.runUntil([&] { return screen_.deals == deals + 1; }));
+        const std::uint32_t dealt = session_.table.state().DealNumber;
+        EXPECT_GT(dealt, before);
+        const std::uint32_t first = std::uint32_t(step.now) > before ? std::uint32_t(step.now) : before + 1;
+        EXPECT_GE(dealt, first);
+        if (!step.winnableOnly) {
+            EXPECT_EQ(dealt, first);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/engine/engine.h"
 #include "game/session/table_keys.h"
+#include "tests/support/table_test_access.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ TEST_F(TableKeysTest, TheFirstArrowShowsThePlaceAndTheNextMovesIt) {
     EXPECT_TRUE(press(TableKey::TurnStock).taken);
     EXPECT_EQ(table_.history().size(), 1u);
     EXPECT_EQ(place().column, engine::kWasteColumn);
+}
+
+// The key that wins the game puts the mark away with it: the next game starts without one.
+TEST_F(TableKeysTest, TheMarkGoesWithTheGameItWon) {
+    deal(true);
+    engine::TableTestAccess::layOutOneMoveFromWinning(table_);
+    press(TableKey::Right);
+    ASSERT_TRUE(keys_.markShown());
+    EXPECT_TRUE(press(TableKey::ToFoundation).taken);
+    EXPECT_TRUE(table_.won());
+    EXPECT_FALSE(keys_.markShown());
 }
 
 }  // namespace

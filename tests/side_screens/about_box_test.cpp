@@ -8,8 +8,8 @@
 
 #include "converter/window/about_window.h"
 #include "game/window/about_box.h"
-#include "side_screens_tests.h"
 #include "tests/support/text_fit.h"
+#include "tests/windows/test_classes.h"
 #include "viewer/window/about_window.h"
 
 class AboutBoxTest : public QObject {

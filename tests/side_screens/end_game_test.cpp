@@ -5,7 +5,7 @@
 
 #include "game/window/end_game.h"
 #include "tests/support/effects_record.h"
-#include "side_screens_tests.h"
+#include "tests/windows/test_classes.h"
 
 class EndGameTest : public QObject {
     Q_OBJECT
@@ -56,6 +56,25 @@ private slots:
         });
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(stillShownAfterKeys);
+    }
+
+    // For a player at the keys, Return and Space close it as a click does; Escape still does
+    // not. A screen reader reads the picture's words.
+    void aPlayerAtTheKeysClosesItWithReturnOrSpace() {
+        fixture::EffectsRecord player;
+        game::EndGame window(player, "vadi_2.wav");
+        window.setClosedByKeys(true);
+        QCOMPARE(window.accessibleName(), QString("Congratulations YOU WON! Click me"));
+        for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Space}) {
+            bool stillShownAfterEscape = false;
+            QTimer::singleShot(0, [&] {
+                QTest::keyClick(&window, Qt::Key_Escape);
+                stillShownAfterEscape = window.isVisible();
+                QTest::keyClick(&window, closing);
+            });
+            QCOMPARE(window.exec(), int(QDialog::Accepted));
+            QVERIFY(stillShownAfterEscape);
+        }
     }
 
     void isCentredOnTheScreen() {

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "platform/qt/embedded_picture.h"
-#include "side_screens_tests.h"
+#include "tests/windows/test_classes.h"
 
 namespace {
 

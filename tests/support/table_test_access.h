@@ -2,6 +2,10 @@
 // What test fixtures do to a Table that play never does: lay out cards by hand, deal a chosen
 // deck, and click the rules directly, without the press around the click (no undo step, no
 // clock). The Table befriends this struct; the game itself has no way in.
+#include <algorithm>
+#include <iterator>
+
+#include "game/engine/cards.h"
 #include "game/engine/deal.h"
 #include "game/engine/klondike.h"
 #include "game/engine/quatro.h"
@@ -23,6 +27,17 @@ struct TableTestAccess {
     }
 
     static void quatroClick(Table& table, int x, int y) { rules::QuatroClick(table.game(), x, y); }
+
+    // Every card home but the King of hearts, alone on pile 0: sending it home wins.
+    static void layOutOneMoveFromWinning(Table& table) {
+        GameState& s = table.state_;
+        for (auto& pile : s.Tableau) std::fill(std::begin(pile), std::end(pile), kNoCard);
+        s.StockCount = 0;
+        s.WasteTop = -1;
+        for (int suit = 0; suit < kSuitCount; ++suit) s.Foundations[suit] = cardOf(kKingRank, suit);
+        s.Foundations[2] = cardOf(kQueenRank, 2);
+        s.Tableau[0][0] = cardOf(kKingRank, 2);
+    }
 
 private:
     static void forgetHistory(Table& table) {

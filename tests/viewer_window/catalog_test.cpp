@@ -20,6 +20,7 @@
 #include "tests/support/text_fit.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/save_path_choice.h"
+#include "tests/windows/test_classes.h"
 #include "viewer_window_tests.h"
 
 using viewer::KaartSets;

@@ -17,6 +17,7 @@
 #include "viewer/window/about_window.h"
 #include "viewer/window/kaart_sets.h"
 #include "viewer/window/viewer_window.h"
+#include "tests/windows/test_classes.h"
 #include "viewer_window_tests.h"
 
 using viewer::ViewerWindow;

@@ -1,12 +1,9 @@
 #pragma once
-// One test program for the viewer's windows; each file runs its own class.
+// What the viewer's window tests share.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <string>
-
-int runCatalogTests(int argc, char** argv);
-int runViewerWindowTests(int argc, char** argv);
 
 // A paletted PC set whose 57 pictures are each one solid colour, different for every
 // picture and, by its blue (a multiple of 8), for every set: a picture is known by a pixel.

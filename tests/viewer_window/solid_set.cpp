@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "tests/support/set_writer.h"
 #include "viewer_window_tests.h"
 
@@ -16,12 +14,4 @@ std::uint32_t solidColourOf(std::uint32_t blue, int picture) {
     // Green stays above the strip's fill colour (green 64), so no picture looks like it.
     const auto n = static_cast<std::uint32_t>(picture);
     return (n % 32 * 8) << 16 | (0x80 + n / 32 * 8) << 8 | blue;
-}
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    int failed = 0;
-    failed += runCatalogTests(argc, argv);
-    failed += runViewerWindowTests(argc, argv);
-    return failed;
 }
