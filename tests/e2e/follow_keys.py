@@ -60,6 +60,14 @@ def card_table():
     return wait_for("the card table", look)
 
 
+def menu_item_showing(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "VEXA's Klondike":
+            item = find(app, lambda node: node.name == name and node.getRole() == pyatspi.ROLE_MENU_ITEM)
+            return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
+    return False
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
@@ -104,7 +112,8 @@ def main():
     wait_for("the table to take the keyboard", lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
     if game == "quatro":
         key("alt+g")
-        time.sleep(0.3)
+        # On a busy machine the menu may open late: its letter goes only to a menu shown.
+        wait_for("the Game menu", lambda: menu_item_showing("Quatro"))
         key("q")
         wait_for("the Quatro table", lambda: table.childCount == 5)
     keys = 0
