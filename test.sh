@@ -23,10 +23,13 @@ stage() { echo "== $1 (${SECONDS}s in)"; }
 if [ "$quick" = false ]; then
   # The fuzz targets build at the lowest priority from the start, on the cores the stages
   # before theirs leave idle (configuring, linking, the end-to-end tests' waits); their
-  # output waits for their stage. The build goes in its own session, stopped with the script.
+  # output waits for their stage. The build is a process group of its own, stopped with
+  # the script.
   mkdir -p build-fuzz
-  setsid nice -n 19 bash -c 'source scripts/fuzz_targets.sh && vadi_fuzz_build' >build-fuzz/test-build.log 2>&1 &
+  set -m
+  nice -n 19 bash -c 'source scripts/fuzz_targets.sh && vadi_fuzz_build' >build-fuzz/test-build.log 2>&1 &
   fuzz_build=$!
+  set +m
   trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
 fi
 
