@@ -30,7 +30,7 @@ ProbesRun RunProbes(const Position& position, const PlayRules& rules, const Limi
             probeLimits.positions = std::min(probeLimits.positions, probePositions - run.spent.positions);
         }
         if (probeLimits.cpuSeconds <= 0.0) break;
-        Answer answer = Walk(position, rules, probeLimits, Reach::Probe, static_cast<std::uint64_t>(probe));
+        Answer answer = Walk(position, rules, probeLimits, Reach::Probe, static_cast<std::uint64_t>(probe)).walkOn();
         answer.positions += run.spent.positions;
         answer.cpuSeconds += run.spent.cpuSeconds;
         run.spent.positions = answer.positions;

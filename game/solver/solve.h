@@ -1,9 +1,10 @@
 #pragma once
 // Whether a Klondike position can be won with perfect play, seeing the face-down cards, and a
-// line that wins. The search is a depth-first walk over positions that keeps every position
-// it has finished with, so its answer is exact unless a limit stops it first (walk.h), after
-// short probes that find most wins sooner (probes.h). The walk tries the moves of
-// search_moves.h and plays those of safe_moves.h without trying others.
+// line that wins. Short probes come first and find most wins soon (probes.h); then the
+// complete walk (walk.h) takes turns with a proof of loss in the loosest game, turning one
+// card without a limit, where a lost position is lost at every level. The walks keep the
+// positions they enter whole, so the answer is exact unless a limit stops the search first.
+// They try the moves of search_moves.h and play those of safe_moves.h without trying others.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,11 @@
 #pragma once
-// The keys of every position the search has entered, in an open-addressed table that grows
-// up to the memory it may use.
+// Every position the search has entered, packed whole in an open-addressed table that grows up
+// to the memory it may use: a position is found again only if it is that position.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "game/solver/packed_position.h"
 
 namespace solver {
 
@@ -24,17 +26,29 @@ struct SystemPages {
 
 class VisitedPositions {
 public:
+    // The table at its largest takes at most `memoryBytes`, and while it grows to that size,
+    // half as much again for a moment.
     explicit VisitedPositions(std::size_t memoryBytes);
-    // False when the key was there already.
-    bool insert(std::uint64_t key);
-    // At its largest and fuller than this, probing slows down: the search stops instead.
+    // False when the position was there already.
+    bool insert(const PackedPosition& position);
+    // At its largest and fuller than this, probing slows down.
     bool full() const { return slots_.size() == largest_ && count_ * 10 > slots_.size() * 7; }
+    // Makes room: about half of the positions go, a different half each round. The search
+    // puts back the ones it must keep.
+    void forgetHalf(unsigned round);
+    std::size_t size() const { return count_; }
+    // Gives all memory back; the table holds nothing after.
+    void release() {
+        Slots().swap(slots_);
+        count_ = 0;
+    }
 
 private:
     void grow();
-    bool place(std::uint64_t key);
+    bool place(const PackedPosition& position);
+    std::size_t home(const PackedPosition& position) const;
 
-    using Slots = std::vector<std::uint64_t, SystemPages<std::uint64_t>>;
+    using Slots = std::vector<PackedPosition, SystemPages<PackedPosition>>;
 
     Slots slots_;
     std::size_t largest_ = 0;
