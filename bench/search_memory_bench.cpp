@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     std::mutex mutex;
     std::condition_variable ended;
-    std::optional<solver::Answer> answer;
+    std::optional<game::SearchAnswer> answer;
     std::printf("resident before:        %6.1f MiB\n", residentMiB());
     {
         // No window here: the answers are handed over on the worker's own thread.
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                 for (std::size_t i = 0; i < questions.size(); ++i) {
             std::unique_lock lock(mutex);
             answer.reset();
-            worker.request(game::SearchWork(questions[i], kGameLimits, [&](const solver::Answer& found) {
+            worker.request(game::SearchWork(questions[i], kGameLimits, [&](const game::SearchAnswer& found) {
                 const std::lock_guard answered(mutex);
                 answer = found;
                 ended.notify_one();

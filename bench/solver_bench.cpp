@@ -2,10 +2,12 @@
 // left unknown, the CPU time to decide (median, 90th, 99th percentile, largest) and the
 // process's peak memory. With no options it runs the four sets of the goals: 10,000 deals
 // at each level in Normal scoring and 10,000 at Medium in Vegas, each search given 1 s of
-// CPU; --limit-ms 30000 gives the longer limit of the goals. The set "moves" times the
-// verdict after a move: positions of games played at Medium, half along winning lines and
+// CPU. --limit-ms 10000 gives the longer limit of the goals and both figures at once: the
+// search spends its first second the same way under either limit, as its probes are bounded
+// by positions. A table of the figures beside the goals ends the run. The set "moves" times
+// the verdict after a move: positions of games played at Medium, half along winning lines and
 // half by a player who moves at random. The set "pick" times finding a winnable deal.
-//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves|pick]
+//   solver_bench [--deals N] [--first N] [--limit-ms T] [--set easy|medium|hard|vegas|moves|pick|quatro]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/solver_bench_quatro.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
 #include "game/solver/table_moves.h"
@@ -24,18 +27,47 @@
 
 namespace {
 
+// The goals: the share of deals decided within 1 s and within 10 s of CPU, and the share
+// won in the published counts for these rules (0 where none is published).
 struct DealSet {
     std::string_view name;
     engine::Level level;
     engine::ScoreMode score;
+    double goalWithinSecond;
+    double goalWithinTen;
+    double publishedWon;
 };
 
 constexpr DealSet kSets[] = {
-    {"easy", engine::Level::Easy, engine::ScoreMode::Normal},
-    {"medium", engine::Level::Medium, engine::ScoreMode::Normal},
-    {"hard", engine::Level::Hard, engine::ScoreMode::Normal},
-    {"vegas", engine::Level::Medium, engine::ScoreMode::Vegas},
+    {"easy", engine::Level::Easy, engine::ScoreMode::Normal, 99.0, 99.7, 90.204},
+    {"medium", engine::Level::Medium, engine::ScoreMode::Normal, 99.0, 99.7, 81.524},
+    {"hard", engine::Level::Hard, engine::ScoreMode::Normal, 98.5, 99.5, 0.0},
+    {"vegas", engine::Level::Medium, engine::ScoreMode::Vegas, 99.5, 99.8, 0.0},
 };
+
+struct Figures {
+    const DealSet* set = nullptr;
+    double won = 0.0;
+    double lost = 0.0;
+    double unknown = 0.0;
+    double withinSecond = 0.0;
+    double withinTen = 0.0;
+};
+
+// Beside the goals; a figure the limit cannot show is a dash.
+void printTable(const std::vector<Figures>& rows, double limitSeconds) {
+    std::printf("\n| level | decided within 1 s | goal | within 10 s | goal | won | published won | undecided |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (const Figures& row : rows) {
+        char withinTen[16] = "-";
+        if (limitSeconds >= 10.0) std::snprintf(withinTen, sizeof withinTen, "%.2f %%", row.withinTen);
+        char published[16] = "-";
+        if (row.set->publishedWon > 0.0) std::snprintf(published, sizeof published, "%.1f %%", row.set->publishedWon);
+        std::printf("| %s | %.2f %% | %.1f %% | %s | %.1f %% | %.2f %% | %s | %.2f %% |\n",
+                    std::string(row.set->name).c_str(), row.withinSecond, row.set->goalWithinSecond, withinTen,
+                    row.set->goalWithinTen, row.won, published, row.unknown);
+    }
+}
 
 struct Options {
     long deals = 10000;
@@ -61,11 +93,12 @@ double peakMemoryMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void run(const DealSet& set, const Options& options) {
+Figures run(const DealSet& set, const Options& options) {
     long won = 0;
     long lost = 0;
     long unknown = 0;
     long withinSecond = 0;
+    long withinTen = 0;
     std::vector<double> seconds;
     for (long number = options.first; number < options.first + options.deals; ++number) {
         solver::NumberedDeal deal(set.level, set.score, number);
@@ -77,8 +110,9 @@ void run(const DealSet& set, const Options& options) {
             ++unknown;
             std::printf("  deal %ld unknown after %.2f s, %llu positions\n", number, answer.cpuSeconds,
                         static_cast<unsigned long long>(answer.positions));
-        } else if (answer.cpuSeconds <= 1.0) {
-            ++withinSecond;
+        } else {
+            if (answer.cpuSeconds <= 1.0) ++withinSecond;
+            if (answer.cpuSeconds <= 10.0) ++withinTen;
         }
         seconds.push_back(answer.cpuSeconds);
     }
@@ -91,6 +125,12 @@ void run(const DealSet& set, const Options& options) {
                 percentile(seconds, 0.5), percentile(seconds, 0.9), percentile(seconds, 0.99),
                 percentile(seconds, 0.999), seconds.empty() ? 0.0 : seconds.back(), peakMemoryMiB());
     std::fflush(stdout);
+    return {.set = &set,
+            .won = 100.0 * won / count,
+            .lost = 100.0 * lost / count,
+            .unknown = 100.0 * unknown / count,
+            .withinSecond = 100.0 * withinSecond / count,
+            .withinTen = 100.0 * withinTen / count};
 }
 
 solver::Answer solveNow(solver::NumberedDeal& deal, double limitSeconds) {
@@ -168,9 +208,12 @@ int main(int argc, char** argv) {
         if (name == "--limit-ms") options.limitSeconds = static_cast<double>(numberFrom(value)) / 1000.0;
         if (name == "--set") options.set = value;
     }
+    std::vector<Figures> figures;
     for (const DealSet& set : kSets) {
-        if (options.set.empty() || options.set == set.name) run(set, options);
+        if (options.set.empty() || options.set == set.name) figures.push_back(run(set, options));
     }
+    if (!figures.empty()) printTable(figures, options.limitSeconds);
     if (options.set.empty() || options.set == "moves") runMoves(options);
     if (options.set == "pick") runPicks(options);
+    if (options.set == "quatro") RunQuatroSet(options.first, options.deals, options.limitSeconds);
 }

@@ -7,6 +7,7 @@
 #include "game/files/messages.h"
 #include "game/session/search_work.h"
 #include "game/solver/numbered_deal.h"
+#include "game/solver/quatro/numbered_deal.h"
 #include "platform/message.h"
 
 namespace game {
@@ -24,8 +25,8 @@ std::string localTime(std::time_t when) {
 }  // namespace
 
 PositionQuestion DealQuestion(const LoggedGame& game) {
-    const KlondikeRules rules = game.kind.value_or(KlondikeRules{});
-    solver::NumberedDeal deal(rules.level, rules.score, game.deal);
+    if (!game.kind) return solver::quatro::NumberedDeal(game.deal).position();
+    solver::NumberedDeal deal(game.kind->level, game.kind->score, game.deal);
     return QuestionOf(deal.table().state(), deal.settings());
 }
 
@@ -105,8 +106,7 @@ void GameTally::ended(bool won) {
     game.undo = (state.HelpUsed & engine::HelpUndo) != 0;
     game.hint = (state.HelpUsed & engine::HelpHint) != 0;
     game.verdict = (state.HelpUsed & engine::HelpVerdict) != 0;
-    // Quatro is not decided cheaply by any search: its deals stay unknown.
-    game.winnable = game.kind ? Winnable::Pending : Winnable::Unknown;
+    game.winnable = Winnable::Pending;
     current_.reset();
     started_.reset();
     logGame(game);
@@ -145,7 +145,7 @@ void GameTally::judgeNext() {
     judging_ = true;
     // A finished game's deal may take its time; it waits for nothing.
     judge_.request(SearchWork(DealQuestion(toJudge_.front()), {.cpuSeconds = 30, .memoryBytes = std::size_t{64} << 20},
-                              [this](const solver::Answer& answer) {
+                              [this](const SearchAnswer& answer) {
                                   const LoggedGame game = toJudge_.front();
                                   toJudge_.pop_front();
                                   judging_ = false;

@@ -3,7 +3,7 @@
 // or lost by a new deal, Restart, another variant or quitting. Each finished game goes to
 // the log in the player's folder at once; when it cannot, the player hears so once a run,
 // and the game is saved with a later save. Once the player has paused, the solver decides
-// the deal of each finished Klondike game in the background at the lowest priority, and the
+// the deal of each finished game in the background at the lowest priority, and the
 // log learns whether it was winnable: a search's memory and time are never taken during play.
 #include <chrono>
 #include <cstddef>
@@ -89,7 +89,7 @@ private:
     TallyListener* listener_ = nullptr;
     std::optional<LoggedGame> current_;
     std::optional<std::chrono::steady_clock::time_point> started_;
-    // Finished Klondike games whose deal is still to be decided, the first one being decided.
+    // Finished games whose deal is still to be decided, the first one being decided.
     std::deque<LoggedGame> toJudge_;
     bool judging_ = false;
     bool idle_ = false;
@@ -100,7 +100,7 @@ private:
     platform::BackgroundWorker judge_;
 };
 
-// The deal of a logged Klondike game, as the solver asks about it.
+// The deal of a logged game, as the solver asks about it.
 PositionQuestion DealQuestion(const LoggedGame& game);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/session/hint_words.h"
 
 #include "game/engine/piles.h"
+#include "game/engine/quatro.h"
 #include "game/engine/spoken_table.h"
 
 namespace game {
@@ -21,9 +22,26 @@ std::string onto(const engine::GameState& state, int pile) {
     return "onto the " + engine::CardName(top);
 }
 
-}  // namespace
+std::string cellWords(solver::quatro::Cell cell) {
+    return "row " + std::to_string(cell.row + 1) + ", column " + std::to_string(cell.column + 1);
+}
 
-std::string HintWords(const engine::GameState& state, const solver::Move& move) {
+std::string gridCardWords(const engine::GameState& state, solver::quatro::Cell cell) {
+    return "the " + engine::CardName(engine::GridCell(state, cell.column, cell.row)) + " in " + cellWords(cell);
+}
+
+std::string quatroWords(const engine::GameState& state, const solver::quatro::Move& move) {
+    switch (move.kind) {
+        case solver::quatro::MoveKind::Place:
+            return "Place the " + engine::CardName(engine::CurrentCard(state)) + " in " + cellWords(move.first) + ".";
+        case solver::quatro::MoveKind::Pair:
+            return "Pair " + gridCardWords(state, move.first) + " with " + gridCardWords(state, move.second) + ".";
+        case solver::quatro::MoveKind::Ten: return "Take " + gridCardWords(state, move.first) + " off the grid.";
+    }
+    return {};
+}
+
+std::string klondikeWords(const engine::GameState& state, const solver::Move& move) {
     switch (move.kind) {
         case solver::MoveKind::Stock:
             return state.StockCount > 0 ? "Turn the stock." : "Turn the waste back over onto the stock.";
@@ -38,6 +56,13 @@ std::string HintWords(const engine::GameState& state, const solver::Move& move) 
         case solver::MoveKind::TurnPile: return "Turn over the top card of pile " + std::to_string(move.from + 1) + ".";
     }
     return {};
+}
+
+}  // namespace
+
+std::string HintWords(const engine::GameState& state, const HelpMove& move) {
+    if (const auto* klondike = std::get_if<solver::Move>(&move)) return klondikeWords(state, *klondike);
+    return quatroWords(state, std::get<solver::quatro::Move>(move));
 }
 
 }  // namespace game

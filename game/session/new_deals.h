@@ -1,8 +1,8 @@
 #pragma once
-// Which deal a new game takes: the number of the calendar time, or, for Klondike with
-// Options > Winnable deals only, the first number from it whose deal the solver proves
-// winnable. That search runs in the background, and the game is dealt when it ends: no click
-// and no repaint waits for it.
+// Which deal a new game takes: the number of the calendar time, or, with Options > Winnable
+// deals only, the first number from it whose deal the solver proves winnable. That search
+// runs in the background, and the game is dealt when it ends: no click and no repaint waits
+// for it.
 #include <cstdint>
 #include <functional>
 

@@ -10,6 +10,6 @@
 namespace game {
 
 platform::BackgroundWorker::Work SearchWork(const PositionQuestion& question, const solver::Limits& limits,
-                                            std::function<void(const solver::Answer&)> answered);
+                                            std::function<void(const SearchAnswer&)> answered);
 
 }  // namespace game

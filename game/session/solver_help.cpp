@@ -12,7 +12,7 @@ SolverHelp::SolverHelp(engine::Table& table, const engine::SettingsRecord& setti
     : table_(table), settings_(settings), search_(std::move(post), [this] { answered(); }) {}
 
 void SolverHelp::hint() {
-    if (!engine::isKlondike(settings_) || table_.dragging()) return;
+    if (table_.dragging()) return;
     table_.dropPick();
     table_.excludeFromHighScores(engine::HelpHint);
     positionMayHaveChanged();
@@ -39,8 +39,7 @@ const KnownVerdict* SolverHelp::verdict() const {
 void SolverHelp::positionMayHaveChanged() {
     // Lifted cards are out of their pile until the drop.
     if (table_.dragging()) return;
-    std::optional<PositionQuestion> now;
-    if (engine::isKlondike(settings_)) now = QuestionOf(table_.state(), settings_);
+    const std::optional<PositionQuestion> now = QuestionOf(table_.state(), settings_);
     if (now == current_) return;
     current_ = now;
     if (shown_) shown_->positionLeft();

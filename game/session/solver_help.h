@@ -19,13 +19,13 @@ namespace game {
 class HelpShown {
 public:
     // The first move of a winning line from the position on the table.
-    virtual void showMove(const solver::Move& move) = 0;
+    virtual void showMove(const HelpMove& move) = 0;
     // Words for the player when no move can be shown.
     virtual void tell(const std::string& text) = 0;
     // The table is another position: what a hint shows of the one before goes.
     virtual void positionLeft() = 0;
-    // What the panel says of the Klondike position on the table may have changed, or the
-    // panel is wanted or not any more.
+    // What the panel says of the position on the table may have changed, or the panel is
+    // wanted or not any more.
     virtual void verdictChanged() = 0;
 
 protected:
@@ -39,7 +39,7 @@ public:
     // Where the help shows; without it, it is asked and answered unseen.
     void showOn(HelpShown* shown) { shown_ = shown; }
 
-    // Game > Hint: Klondike only, and never while cards are dragged.
+    // Game > Hint: never while cards are dragged.
     void hint();
     // Options > Show if winnable.
     void showWinnable(bool shown);
@@ -65,7 +65,6 @@ private:
     engine::Table& table_;
     const engine::SettingsRecord& settings_;
     HelpShown* shown_ = nullptr;
-    // None outside Klondike.
     std::optional<PositionQuestion> current_;
     bool showsWinnable_ = false;
     // The position a hint was asked of, until it is answered.

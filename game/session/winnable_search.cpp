@@ -22,7 +22,7 @@ void WinnableSearch::want(std::vector<PositionQuestion> questions) {
     searchNext();
 }
 
-void WinnableSearch::took(const PositionQuestion& question, const solver::Answer& answer) {
+void WinnableSearch::took(const PositionQuestion& question, const SearchAnswer& answer) {
     running_.reset();
     remember(question, answer);
     answered_();
@@ -32,14 +32,14 @@ void WinnableSearch::took(const PositionQuestion& question, const solver::Answer
 // A winning line answers every position along it as well. The newest line takes over the
 // positions it shares with older ones, so the moves shown one after the other follow a line
 // to its end.
-void WinnableSearch::remember(const PositionQuestion& question, const solver::Answer& answer) {
+void WinnableSearch::remember(const PositionQuestion& question, const SearchAnswer& answer) {
     if (answers_.size() + answer.line.size() + 1 > kKeptAnswers) answers_.clear();
     if (answer.verdict != solver::Verdict::Winnable) {
         answers_[question] = {answer.verdict, std::nullopt};
         return;
     }
     PositionQuestion step = question;
-    for (const solver::Move& move : answer.line) {
+    for (const HelpMove& move : answer.line) {
         answers_.insert_or_assign(step, KnownVerdict{solver::Verdict::Winnable, move});
         step = QuestionAfter(step, move);
     }
@@ -58,7 +58,7 @@ void WinnableSearch::searchNext() {
     running_ = firstUnanswered();
     if (!running_) return;
     worker_.request(SearchWork(*running_, {.cpuSeconds = kCpuSeconds, .memoryBytes = kMemoryBytes},
-                               [this, question = *running_](const solver::Answer& answer) { took(question, answer); }));
+                               [this, question = *running_](const SearchAnswer& answer) { took(question, answer); }));
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 // a line that wins (none once the game is won).
 struct KnownVerdict {
     solver::Verdict verdict = solver::Verdict::Unknown;
-    std::optional<solver::Move> firstMove;
+    std::optional<HelpMove> firstMove;
 };
 
 class WinnableSearch {
@@ -37,8 +37,8 @@ public:
     void want(std::vector<PositionQuestion> questions);
 
 private:
-    void took(const PositionQuestion& question, const solver::Answer& answer);
-    void remember(const PositionQuestion& question, const solver::Answer& answer);
+    void took(const PositionQuestion& question, const SearchAnswer& answer);
+    void remember(const PositionQuestion& question, const SearchAnswer& answer);
     std::optional<PositionQuestion> firstUnanswered() const;
     void searchNext();
 

@@ -4,6 +4,8 @@
 #include <QEvent>
 
 #include "game/session/hint_words.h"
+#include "game/engine/quatro.h"
+#include "game/solver/quatro/table_moves.h"
 #include "game/solver/table_moves.h"
 #include "game/window/table_view.h"
 
@@ -14,15 +16,37 @@ Hint::Hint(const engine::Table& table, TableView& view) : table_(table), view_(v
     connect(&frameTimer_, &QTimer::timeout, this, [this] { showNextFrame(); });
 }
 
-void Hint::showMove(const solver::Move& move) {
+namespace {
+
+engine::PixelRect quatroFrame(const engine::GameState& state, engine::TableSlot slot) {
+    return engine::PickFrameRect(state, {slot.column, slot.row, 1}, false);
+}
+
+}  // namespace
+
+void Hint::showMove(const HelpMove& move) {
     const engine::GameState& state = table_.state();
-    const auto clicks = solver::SlotsOf(state, move);
-    if (!clicks) return;
-    frames_ = {engine::PickFrameRect(state, clicks->pick, true)};
-    if (const auto& to = clicks->destination) {
-        frames_.push_back(engine::PickFrameRect(state, {to->column, to->row, 1}, true));
+    if (const auto* klondike = std::get_if<solver::Move>(&move)) {
+        const auto clicks = solver::SlotsOf(state, *klondike);
+        if (!clicks) return;
+        frames_ = {engine::PickFrameRect(state, clicks->pick, true)};
+        if (const auto& to = clicks->destination) {
+            frames_.push_back(engine::PickFrameRect(state, {to->column, to->row, 1}, true));
+        }
+        view_.keyboardFollows({clicks->pick.column, clicks->pick.row});
+    } else {
+        const auto& quatro = std::get<solver::quatro::Move>(move);
+        const engine::TableSlot first = solver::quatro::SlotOf(quatro.first);
+        frames_ = {quatroFrame(state, first)};
+        if (quatro.kind == solver::quatro::MoveKind::Place) {
+            frames_.insert(frames_.begin(),
+                           quatroFrame(state, {engine::kCurrentCardColumn, engine::kCurrentCardRow}));
+        }
+        if (quatro.kind == solver::quatro::MoveKind::Pair) {
+            frames_.push_back(quatroFrame(state, solver::quatro::SlotOf(quatro.second)));
+        }
+        view_.keyboardFollows(first);
     }
-    view_.keyboardFollows({clicks->pick.column, clicks->pick.row});
     shownMove_ = move;
     nextFrame_ = 0;
     QCoreApplication::instance()->installEventFilter(this);

@@ -1,6 +1,7 @@
 #pragma once
 // A hint on the table: the card or run to move (or the stock, or the card to turn) framed,
-// then where it goes, in turn, with the move in words, until the next press or key.
+// then where it goes, in turn; in Quatro the card in hand and its cell, or the cards that
+// leave, with the move in words, until the next press or key.
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -8,7 +9,7 @@
 
 #include "game/engine/geometry.h"
 #include "game/engine/table.h"
-#include "game/solver/move.h"
+#include "game/session/position_question.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ public:
 
     Hint(const engine::Table& table, TableView& view);
 
-    void showMove(const solver::Move& move);
+    void showMove(const HelpMove& move);
     void hideFrames();
     // The move whose frames are on the table now.
-    const std::optional<solver::Move>& shownMove() const { return shownMove_; }
+    const std::optional<HelpMove>& shownMove() const { return shownMove_; }
 
 signals:
     // The move in words while it shows; empty once it is gone.
@@ -39,7 +40,7 @@ private:
 
     const engine::Table& table_;
     TableView& view_;
-    std::optional<solver::Move> shownMove_;
+    std::optional<HelpMove> shownMove_;
     std::vector<engine::PixelRect> frames_;
     std::size_t nextFrame_ = 0;
     QTimer frameTimer_;

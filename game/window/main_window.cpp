@@ -105,6 +105,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
     createMenus();
     createStatusBar();
     solverHelp_ = std::make_unique<SolverHelpView>(model_, *table_, *statusBar());
+    connect(solverHelp_.get(), &SolverHelpView::wantsBarChanged, this, [this] { updateStatusBar(); });
     tallyLink_ = std::make_unique<TallyLink>(model_.tally());
     chooseDealNumber = [this](std::uint32_t current) { return askDealNumber(this, current); };
     Timer2.setInterval(1000);
@@ -335,7 +336,7 @@ void MainWindow::updateActions() {
     ResumeGame1->setChecked(own.resumeGame);
     Soundon1->setChecked(engine::soundOn(s));
     Musicon1->setChecked(music_.musicOn());
-    for (QAction* klondikeOnly : {AutoFinish1, Hint1, Highscorelist1, Level1, Score1, Dragndrop1, ShowWinnable1}) {
+    for (QAction* klondikeOnly : {AutoFinish1, Highscorelist1, Level1, Score1, Dragndrop1}) {
         klondikeOnly->setEnabled(klondike);
     }
 }
@@ -471,9 +472,16 @@ void MainWindow::stopClock() {
     Timer2.stop();
 }
 
-void MainWindow::variantSwitched(bool klondike) {
-    statusBar()->setVisible(klondike && model_.table.state().DisplayClass != 1);
+void MainWindow::variantSwitched(bool) {
+    updateStatusBar();
     updateActions();
+}
+
+// Quatro shows the bar only for the help the player asked for, without Klondike's panels.
+void MainWindow::updateStatusBar() {
+    const bool klondike = engine::isKlondike(model_.settings);
+    for (QLabel* panel : panels_) panel->setVisible(klondike);
+    statusBar()->setVisible(model_.table.state().DisplayClass != 1 && (klondike || solverHelp_->wantsBar()));
 }
 
 void MainWindow::gestureEnded(bool undoAvailable) {

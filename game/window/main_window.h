@@ -130,6 +130,7 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler,
                         bool checkable = false);
     void updateActions();
+    void updateStatusBar();
     void updateTitle();
     void showEndGame();
     // The player's own options, kept at once; the table, the help and the title follow them.

@@ -38,6 +38,7 @@ SolverHelpView::SolverHelpView(GameOnScreen& model, TableView& view, QStatusBar&
         view.setAccessibleDescription(words);
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
+        emit wantsBarChanged();
     });
 }
 
@@ -67,6 +68,7 @@ void SolverHelpView::verdictChanged() {
         panel_ = nullptr;
     }
     if (panel_) panel_->setText(panelText(help_.verdict()));
+    emit wantsBarChanged();
 }
 
 void SolverHelpView::tell(const std::string& text) {

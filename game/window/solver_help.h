@@ -27,9 +27,14 @@ public:
     void positionMayHaveChanged() { help_.positionMayHaveChanged(); }
 
     const Hint& hint() const { return hint_; }
+    // Quatro has no status bar of its own: the bar shows while the help has something on it.
+    bool wantsBar() const { return help_.showsWinnable() || hint_.shownMove(); }
+
+signals:
+    void wantsBarChanged();
 
 private:
-    void showMove(const solver::Move& move) override { hint_.showMove(move); }
+    void showMove(const HelpMove& move) override { hint_.showMove(move); }
     void tell(const std::string& text) override;
     void positionLeft() override { hint_.hideFrames(); }
     void verdictChanged() override;

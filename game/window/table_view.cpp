@@ -353,12 +353,15 @@ void TableView::hideHintFrame() {
     unframe(frame);
 }
 
-// Only the four sides of the frame repaint, each two pixels beyond the line.
+// Only the four sides of the frame repaint: from two pixels inside the line to the dark
+// edge, which a one-pixel pen draws a pixel past the right and bottom of its rectangle.
 void TableView::unframe(const QRect& frame) {
-    updateTable(QRect(frame.left() - 2, frame.top() - 2, frame.width() + 4, 5));
-    updateTable(QRect(frame.left() - 2, frame.bottom() - 2, frame.width() + 4, 5));
-    updateTable(QRect(frame.left() - 2, frame.top() - 2, 5, frame.height() + 4));
-    updateTable(QRect(frame.right() - 2, frame.top() - 2, 5, frame.height() + 4));
+    constexpr int kBand = 7;
+    const QRect outer = frame.adjusted(-3, -3, 4, 4);
+    updateTable(QRect(outer.left(), outer.top(), outer.width(), kBand));
+    updateTable(QRect(outer.left(), frame.bottom() - 2, outer.width(), kBand));
+    updateTable(QRect(outer.left(), outer.top(), kBand, outer.height()));
+    updateTable(QRect(frame.right() - 2, outer.top(), kBand, outer.height()));
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

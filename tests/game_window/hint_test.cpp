@@ -10,11 +10,16 @@
 
 #include "game/engine/engine.h"
 #include "game/engine/piles.h"
+#include "game/engine/spoken_table.h"
 #include "game/solver/numbered_deal.h"
+#include "game/solver/quatro/numbered_deal.h"
+#include "game/solver/quatro/solve.h"
+#include "game/solver/quatro/table_moves.h"
 #include "game/solver/table_moves.h"
 #include "game/window/end_game.h"
 #include "game/window/hint.h"
 #include "game/session/hint_messages.h"
+#include "game/session/hint_words.h"
 #include "game/window/main_window.h"
 #include "game/session/search_work.h"
 #include "platform/qt/window_thread.h"
@@ -96,7 +101,7 @@ class HintTest : public QObject {
         return window;
     }
     static QLabel* verdictPanel(MainWindow& window) { return window.findChild<QLabel*>("WinnablePanel"); }
-    static const std::optional<solver::Move>& shownMove(MainWindow& window) {
+    static const std::optional<game::HelpMove>& shownMove(MainWindow& window) {
         return window.solverHelp().hint().shownMove();
     }
     // A click where a player clicks the slot: on the strip of the card that stays visible.
@@ -104,11 +109,28 @@ class HintTest : public QObject {
         const QPoint at = window.table()->slotRect(column, row).topLeft() + QPoint(30, 6);
         QTest::mouseClick(window.table(), Qt::LeftButton, {}, at);
     }
-    static void play(MainWindow& window, const solver::Move& move) {
-        const auto clicks = solver::SlotsOf(window.model().table.state(), move);
+    static void play(MainWindow& window, const game::HelpMove& move) {
+        if (const auto* quatro = std::get_if<solver::quatro::Move>(&move)) {
+            const auto first = solver::quatro::SlotOf(quatro->first);
+            click(window, first.column, first.row);
+            if (quatro->kind != solver::quatro::MoveKind::Pair) return;
+            const auto second = solver::quatro::SlotOf(quatro->second);
+            click(window, second.column, second.row);
+            return;
+        }
+        const auto clicks = solver::SlotsOf(window.model().table.state(), std::get<solver::Move>(move));
         QVERIFY(clicks);
         click(window, clicks->pick.column, clicks->pick.row);
         if (clicks->destination) click(window, clicks->destination->column, clicks->destination->row);
+    }
+    // Quatro on the table, dealt from the first number from `from` whose deal is `wanted`.
+    static std::uint32_t dealQuatro(MainWindow& window, solver::Verdict wanted, std::uint32_t from = 1) {
+        window.action("Quatro1")->trigger();
+        std::uint32_t number = from;
+        while (solver::quatro::Solve(solver::quatro::NumberedDeal(number).position()).verdict != wanted) ++number;
+        window.model().table.DealQuatro(number);
+        window.table()->update();
+        return number;
     }
     static QRect frameAround(MainWindow& window, int column, int row, int count) {
         const auto frame = engine::PickFrameRect(window.model().table.state(), {column, row, count}, true);
@@ -146,12 +168,12 @@ private slots:
         solver::NumberedDeal deal(engine::Level::Medium, engine::ScoreMode::Normal, kKnownDeal);
         const game::PositionQuestion question = game::QuestionOf(deal.table().state(), deal.settings());
         int answers = 0;
-        std::optional<solver::Answer> lastAnswer;
+        std::optional<game::SearchAnswer> lastAnswer;
         platform::BackgroundWorker worker(platform::postTo(this), platform::BackgroundWorker::Priority::Lowest);
         constexpr int kSearches = 200;
         for (int search = 0; search < kSearches; ++search) {
             worker.request(game::SearchWork(question, {.cpuSeconds = 30, .memoryBytes = std::size_t{16} << 20},
-                                            [&](const solver::Answer& answer) {
+                                            [&](const game::SearchAnswer& answer) {
                                                 ++answers;
                                                 lastAnswer = answer;
                                             }));
@@ -334,6 +356,104 @@ private slots:
         window->action("Undo1")->trigger();
         QCOMPARE(panel->text(), QString(game::hint_messages::kWinnable));
         QCOMPARE(fixture::textsNotShownWhole(*window->statusBar()).join("; "), QString());
+    }
+
+    // Quatro's hints win a winnable deal, each in words on the bar, which Quatro shows only
+    // while the help has something on it; the panel says the deal can be won.
+    void aQuatroPlayerWinsByFollowingTheHints() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        dealQuatro(*window, solver::Verdict::Winnable);
+        QVERIFY(window->statusBar()->isHidden());
+        window->action("ShowWinnable1")->trigger();
+        QVERIFY(window->statusBar()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(verdictPanel(*window)->text(), QString(game::hint_messages::kWinnable), kSearchWait);
+        window->action("ShowWinnable1")->trigger();
+        QVERIFY(window->statusBar()->isHidden());
+        QTimer closeEndGame;
+        bool endGameShown = false;
+        connect(&closeEndGame, &QTimer::timeout, [&endGameShown] {
+            if (auto* screen = qobject_cast<game::EndGame*>(QApplication::activeModalWidget())) {
+                endGameShown = true;
+                screen->accept();
+            }
+        });
+        closeEndGame.start(20);
+        const engine::GameState& state = window->model().table.state();
+        int moves = 0;
+        for (; state.QuatroOver == 0 && moves < 200; ++moves) {
+            window->action("Hint1")->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(shownMove(*window), kSearchWait);
+            QVERIFY(window->statusBar()->isVisible());
+            QVERIFY(window->statusBar()->currentMessage().startsWith("P") ||
+                    window->statusBar()->currentMessage().startsWith("T"));
+            QCOMPARE(window->table()->accessibleDescription(), window->statusBar()->currentMessage());
+            QVERIFY(window->table()->hintFrame());
+            const engine::GameState before = state;
+            play(*window, *shownMove(*window));
+            QVERIFY2(engine::CardsDiffer(before, state), qPrintable(QString("move %1 refused").arg(moves + 1)));
+        }
+        QCOMPARE(int(state.QuatroOver), 1);
+        QTRY_VERIFY(endGameShown);
+        QVERIFY(moves > 16);
+        QVERIFY(window->statusBar()->isHidden());
+    }
+
+    // At the keys, H asks; the mark goes to the cell the hint names, whose words a screen reader
+    // hears, and Return places the card there.
+    void aKeyboardPlayerHearsAndPlaysTheQuatroHint() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        dealQuatro(*window, solver::Verdict::Winnable);
+        QTest::keyClick(window->table(), Qt::Key_Right);
+        QTest::keyClick(window->table(), Qt::Key_H);
+        QTRY_VERIFY_WITH_TIMEOUT(shownMove(*window), kSearchWait);
+        const auto move = std::get<solver::quatro::Move>(*shownMove(*window));
+        QCOMPARE(int(move.kind), int(solver::quatro::MoveKind::Place));
+        const auto cell = solver::quatro::SlotOf(move.first);
+        QCOMPARE(window->table()->keyboardSlot().column, cell.column);
+        QCOMPARE(window->table()->keyboardSlot().row, cell.row);
+        const engine::CardCode inHand = engine::CurrentCard(window->model().table.state());
+        QCOMPARE(window->table()->accessibleDescription(),
+                 QString::fromStdString(game::HintWords(window->model().table.state(), move)));
+        QVERIFY(window->table()->accessibleDescription().contains(
+            QString::fromStdString(engine::CardName(inHand))));
+        QTest::keyClick(window->table(), Qt::Key_Return);
+        QCOMPARE(engine::GridCell(window->model().table.state(), move.first.column, move.first.row), inHand);
+    }
+
+    // A placement that loses a winnable Quatro game: the hint counts one Undo back to it.
+    void aLostQuatroGameTellsTheWayBack() {
+        auto window = shownWindow();
+        QVERIFY(window);
+        const std::uint32_t number = dealQuatro(*window, solver::Verdict::Winnable);
+        engine::Table& table = window->model().table;
+        // Along the winning line, the first position where a placement loses.
+        const auto line = solver::quatro::Solve(solver::quatro::NumberedDeal(number).position()).line;
+        std::optional<solver::quatro::Move> losing;
+        for (const auto& move : line) {
+            const auto position = solver::quatro::PositionOf(table.state());
+            for (const auto& tried : solver::quatro::LegalMoves(position)) {
+                auto after = position;
+                solver::quatro::Apply(after, tried);
+                if (tried.kind == solver::quatro::MoveKind::Place &&
+                    solver::quatro::Solve(after).verdict == solver::Verdict::NotWinnable) {
+                    losing = tried;
+                    break;
+                }
+            }
+            if (losing) break;
+            play(*window, move);
+        }
+        QVERIFY(losing);
+        const std::size_t stepsBefore = table.history().size();
+        play(*window, *losing);
+        QCOMPARE(table.history().size(), stepsBefore + 1);
+        platform::MessageRecorder recorder;
+        window->action("Hint1")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.messages().empty(), kSearchWait);
+        QCOMPARE(fixture::shownMessages(recorder),
+                 QStringList{"Hint: " + QString::fromStdString(game::hint_messages::winnableUndosBack(1))});
     }
 
     // Either kind of help takes a game out of the high-score list; a game played without it

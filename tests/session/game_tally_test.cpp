@@ -9,6 +9,8 @@
 #include "game/engine/engine.h"
 #include "game/files/game_log_file.h"
 #include "game/session/game_tally.h"
+#include "game/solver/quatro/numbered_deal.h"
+#include "game/solver/quatro/solve.h"
 #include "platform/message.h"
 #include "tests/session/window_stand_in.h"
 #include "tests/support/temp_folder.h"
@@ -91,7 +93,16 @@ TEST_F(GameTallyTest, AGameCountsFromItsFirstMoveAndItsDealIsDecidedAtAPause) {
     const LoggedGame quatro = tally.games().back();
     EXPECT_FALSE(quatro.kind);
     EXPECT_TRUE(quatro.won);
-    EXPECT_EQ(quatro.winnable, Winnable::Unknown);
+    EXPECT_EQ(quatro.winnable, Winnable::Pending);
+    // A Quatro deal is decided as a Klondike one is: this one by its own search.
+    const auto expected =
+        solver::quatro::Solve(solver::quatro::NumberedDeal(kKnownDeal).position()).verdict == solver::Verdict::Winnable
+            ? Winnable::Yes
+            : Winnable::No;
+    tally.paused();
+    ASSERT_TRUE(window_.runUntil([&] { return tally.games().back().winnable != Winnable::Pending; }));
+    EXPECT_EQ(tally.games().back().winnable, expected);
+    EXPECT_EQ(logged().back().winnable, expected);
 }
 
 // A log that cannot be saved is said once a run, however often its saves fail after; a game

@@ -48,4 +48,33 @@ TEST(HintWords, SayWhatToMoveAndWhereTo) {
     }
 }
 
+// The Queen of clubs in hand; the Three of hearts at row 1, column 1, the Seven of spades at
+// row 4, column 3 and the Ten of diamonds at row 2, column 4.
+engine::GameState quatroGrid() {
+    engine::GameState state;
+    for (auto& pile : state.Tableau) std::fill(std::begin(pile), std::end(pile), engine::kNoCard);
+    engine::CurrentCard(state) = cardnotation::card("QC");
+    engine::GridCell(state, 0, 0) = cardnotation::card("3H");
+    engine::GridCell(state, 2, 3) = cardnotation::card("7S");
+    engine::GridCell(state, 3, 1) = cardnotation::card("10D");
+    return state;
+}
+
+TEST(HintWords, SayWhereAQuatroCardGoesOrWhichCardsLeave) {
+    using solver::quatro::Cell;
+    using Kind = solver::quatro::MoveKind;
+    const struct {
+        solver::quatro::Move move;
+        const char* words;
+    } cases[] = {
+        {{.kind = Kind::Place, .first = Cell{.column = 1, .row = 0}, .second = {}}, "Place the Queen of clubs in row 1, column 2."},
+        {{.kind = Kind::Pair, .first = Cell{.column = 0, .row = 0}, .second = Cell{.column = 2, .row = 3}},
+         "Pair the Three of hearts in row 1, column 1 with the Seven of spades in row 4, column 3."},
+        {{.kind = Kind::Ten, .first = Cell{.column = 3, .row = 1}, .second = {}}, "Take the Ten of diamonds in row 2, column 4 off the grid."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::HintWords(quatroGrid(), c.move), c.words) << solver::quatro::MoveText(c.move);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "game/session/new_deals.h"
 #include "game/solver/numbered_deal.h"
+#include "game/solver/quatro/numbered_deal.h"
+#include "game/solver/quatro/solve.h"
 #include "game/solver/solve.h"
 #include "tests/session/window_stand_in.h"
 
@@ -30,13 +32,23 @@ protected:
     game::NewDeals deals_;
 };
 
-TEST_F(NewDealsTest, WithoutWinnableOnlyOrOutsideKlondikeTheCalendarDealsAtOnce) {
+TEST_F(NewDealsTest, WithoutWinnableOnlyTheCalendarDealsAtOnce) {
     std::vector<std::uint32_t> dealt;
     deals_.choose(1000000001, true, Level::Medium, ScoreMode::Normal, recordInto(dealt));
-    deals_.setWinnableOnly(true);
     deals_.choose(1000000002, false, Level::Medium, ScoreMode::Normal, recordInto(dealt));
     EXPECT_EQ(dealt, (std::vector<std::uint32_t>{1000000001, 1000000002}));
     EXPECT_FALSE(deals_.searching());
+}
+
+TEST_F(NewDealsTest, WinnableOnlyDealsAWinnableQuatroNumberToo) {
+    deals_.setWinnableOnly(true);
+    std::vector<std::uint32_t> dealt;
+    deals_.choose(1000000000, false, Level::Medium, ScoreMode::Normal, recordInto(dealt));
+    runWindow();
+    ASSERT_EQ(dealt.size(), 1u);
+    EXPECT_GE(dealt[0], 1000000000u);
+    const solver::quatro::NumberedDeal deal(dealt[0]);
+    EXPECT_EQ(solver::quatro::Solve(deal.position()).verdict, solver::Verdict::Winnable);
 }
 
 TEST_F(NewDealsTest, WinnableOnlyDealsTheNewestChoiceOfAWinnableNumber) {

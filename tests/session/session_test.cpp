@@ -119,8 +119,9 @@ TEST_F(SessionTest, ANewDealComesWhenItIsFoundAndSelectDealKeepsTheVariant) {
     const solver::NumberedDeal deal(engine::Level::Hard, engine::ScoreMode::Normal, found);
     EXPECT_EQ(solver::Solve(deal.position(), deal.rules(), kTestLimits).verdict, solver::Verdict::Winnable);
 
+    session_.newDeals().setWinnableOnly(false);
     session_.dealNew(NewGame::Quatro);
-    EXPECT_EQ(screen_.deals, 2) << "Quatro deals at once";
+    EXPECT_EQ(screen_.deals, 2) << "without the option, a deal comes at once";
     session_.selectDeal(77);
     EXPECT_FALSE(engine::isKlondike(session_.settings));
     EXPECT_EQ(session_.table.state().DealNumber, 77u);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# vadi-solve as a player uses it: a winnable deal's line, fed back with --moves, wins in the
-# game; a move the game refuses, wrong options and endless input are said so, with their exit
-# codes.
+# vadi-solve as a player uses it, for Klondike and Quatro: a winnable deal's line, fed back
+# with --moves, wins in the game; a move the game refuses, wrong options and endless input are
+# said so, with their exit codes.
 # Usage: vadi_solve_test.sh VADI-SOLVE [ADDRESS-SPACE-KIB]
 # The address space bounds the tool's memory while it is given endless input.
 set -euo pipefail
@@ -21,6 +21,26 @@ first=$(sed -n 2p "$work/answer")
 status=0
 printf '%s\n%s\n' "$first" "$first" | "$solve" --level B --score normal --deal 1000000000 --moves > "$work/refused" || status=$?
 [ "$status" = 1 ] && grep -q '^line 2 refused' "$work/refused" || { echo "a refused move was not reported" >&2; exit 1; }
+
+# Quatro: the line found, fed back with --moves, wins in the game, every border cell a face
+# card; a deal that cannot be won says only so; a card placed on a full cell is refused.
+"$solve" --game quatro --deal 7 --limit-ms 60000 > "$work/quatro"
+[ "$(head -n 1 "$work/quatro")" = winnable ] || { echo "Quatro deal 7 should be winnable" >&2; exit 1; }
+tail -n +2 "$work/quatro" | "$solve" --game quatro --deal 7 --moves > "$work/quatro_replay"
+[ "$(tail -n 1 "$work/quatro_replay")" = won ] ||
+    { echo "the Quatro line did not win:" >&2; cat "$work/quatro_replay" >&2; exit 1; }
+[ "$(sed -n '1p;4p' "$work/quatro_replay" | grep -Ec '^ K. Q. Q. K.$')" = 2 ] &&
+    [ "$(sed -n 2,3p "$work/quatro_replay" | grep -Ec '^ J. .+ J.$')" = 2 ] ||
+    { echo "the won Quatro grid has a border cell without its face card" >&2; exit 1; }
+[ "$("$solve" --game quatro --deal 18)" = "not winnable" ] || { echo "Quatro deal 18 cannot be won" >&2; exit 1; }
+status=0
+printf 'place 2 2\nplace 2 2\n' | "$solve" --game quatro --deal 7 --moves > "$work/quatro_refused" || status=$?
+[ "$status" = 1 ] && grep -q '^line 2 refused' "$work/quatro_refused" && grep -q '^in hand: ' "$work/quatro_refused" ||
+    { echo "a refused Quatro move was not reported" >&2; cat "$work/quatro_refused" >&2; exit 1; }
+status=0
+echo 'waste>t3' | "$solve" --game quatro --deal 7 --moves > "$work/quatro_no_move" || status=$?
+[ "$status" = 1 ] && grep -q '^line 1 is no move: waste>t3$' "$work/quatro_no_move" ||
+    { echo "a Klondike move was taken for Quatro" >&2; exit 1; }
 
 # Wrong options: the first line of the error names the fault, then the usage line; nothing on
 # standard output. Each case: exit status | words of the error | arguments.
@@ -50,13 +70,22 @@ done <<'CASES'
 2|--limit-ms 1.5 is not a time in milliseconds|--deal 1 --limit-ms 1.5
 2|unknown option --seed|--deal 1 --seed 7
 2|unknown option deal|deal 1
+2|--game chess is not a game (klondike or quatro)|--game chess --deal 1
+2|--game needs a value|--deal 1 --game
+2|--deal N is missing|--game quatro
+2|--level is no Quatro option|--level B --game quatro --deal 1
+2|--score is no Quatro option|--game quatro --score vegas --deal 1
+2|--limit-ms 0 is not a time in milliseconds|--game quatro --deal 1 --limit-ms 0
 CASES
 
 # The ends of the deal range are deals.
 for deal in 0 4294967295; do
-    "$solve" --level B --score normal --deal $deal --limit-ms 100 > "$work/answer"
-    verdict=$(head -n 1 "$work/answer")
-    [[ $verdict =~ ^(winnable|not\ winnable|unknown)$ ]] || { echo "deal $deal was not searched" >&2; exit 1; }
+    for game in "--level B --score normal" "--game quatro"; do
+        read -ra options <<< "$game"
+        "$solve" "${options[@]}" --deal $deal --limit-ms 100 > "$work/answer"
+        verdict=$(head -n 1 "$work/answer")
+        [[ $verdict =~ ^(winnable|not\ winnable|unknown)$ ]] || { echo "$game deal $deal was not searched" >&2; exit 1; }
+    done
 done
 
 # Endless input is refused, not read into memory: one line without an end, and endless lines

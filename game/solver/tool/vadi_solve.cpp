@@ -1,5 +1,5 @@
-// vadi-solve: whether a numbered Klondike deal can be won, and how; or, with --moves, a line
-// of moves from standard input played through the game's own rules.
+// vadi-solve: whether a numbered Klondike or Quatro deal can be won, and how; or, with --moves,
+// a line of moves from standard input played through the game's own rules.
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -10,6 +10,9 @@
 #include "game/engine/piles.h"
 #include "game/engine/table_text.h"
 #include "game/solver/numbered_deal.h"
+#include "game/solver/quatro/numbered_deal.h"
+#include "game/solver/quatro/solve.h"
+#include "game/solver/quatro/table_moves.h"
 #include "game/solver/solve.h"
 #include "game/solver/table_moves.h"
 
@@ -17,14 +20,21 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+enum class Game { Klondike, Quatro };
+
 struct Options {
-    engine::Level level = engine::Level::Medium;
-    engine::ScoreMode score = engine::ScoreMode::Normal;
+    Game game = Game::Klondike;
+    // Klondike's only; given for Quatro, they are refused.
+    std::optional<engine::Level> level;
+    std::optional<engine::ScoreMode> score;
     // The shuffle is seeded with 32 bits: a larger number would repeat a smaller one's deal.
     std::optional<std::uint32_t> deal;
-    double limitSeconds = 30.0;
+    // Each game's own search limit unless given.
+    std::optional<double> limitSeconds;
     bool replay = false;
 };
+
+constexpr double kKlondikeLimitSeconds = 30.0;
 
 // The options read, or what is wrong with them.
 struct CommandLine {
@@ -34,7 +44,9 @@ struct CommandLine {
 
 int usage(const std::string& fault) {
     std::cerr << "vadi-solve: " << fault << '\n'
-              << "usage: vadi-solve --level A|B|C --score normal|vegas|none --deal N [--limit-ms T] [--moves]\n";
+              << "usage: vadi-solve [--game klondike] --level A|B|C --score normal|vegas|none --deal N [--limit-ms T] "
+                 "[--moves]\n"
+              << "       vadi-solve --game quatro --deal N [--limit-ms T] [--moves]\n";
     return kUsageError;
 }
 
@@ -63,14 +75,20 @@ std::optional<engine::ScoreMode> scoreFrom(std::string_view text) {
 // What is wrong with the option `name` given `value`, or nothing.
 std::string readOption(std::string_view name, std::string_view value, Options& options) {
     const std::string given = std::string(name) + " " + std::string(value);
-    if (name == "--level") {
-        const auto level = levelFrom(value);
-        if (!level) return given + " is not a level (A, B or C)";
-        options.level = *level;
+    if (name == "--game") {
+        if (value == "klondike") {
+            options.game = Game::Klondike;
+        } else if (value == "quatro") {
+            options.game = Game::Quatro;
+        } else {
+            return given + " is not a game (klondike or quatro)";
+        }
+    } else if (name == "--level") {
+        options.level = levelFrom(value);
+        if (!options.level) return given + " is not a level (A, B or C)";
     } else if (name == "--score") {
-        const auto score = scoreFrom(value);
-        if (!score) return given + " is not a score mode (normal, vegas or none)";
-        options.score = *score;
+        options.score = scoreFrom(value);
+        if (!options.score) return given + " is not a score mode (normal, vegas or none)";
     } else if (name == "--deal") {
         options.deal = numberFrom<std::uint32_t>(value);
         if (!options.deal) return given + " is not a deal number (0-4294967295)";
@@ -83,7 +101,7 @@ std::string readOption(std::string_view name, std::string_view value, Options& o
 }
 
 bool takesValue(std::string_view name) {
-    return name == "--level" || name == "--score" || name == "--deal" || name == "--limit-ms";
+    return name == "--game" || name == "--level" || name == "--score" || name == "--deal" || name == "--limit-ms";
 }
 
 CommandLine commandLineFrom(int argc, char** argv) {
@@ -100,17 +118,23 @@ CommandLine commandLineFrom(int argc, char** argv) {
             read.fault = readOption(name, argv[++i], read.options);
         }
     }
-    if (read.fault.empty() && !read.options.deal) read.fault = "--deal N is missing";
+    if (!read.fault.empty()) return read;
+    const Options& options = read.options;
+    if (!options.deal) {
+        read.fault = "--deal N is missing";
+    } else if (options.game == Game::Quatro && (options.level || options.score)) {
+        read.fault = std::string(options.level ? "--level" : "--score") + " is no Quatro option";
+    }
     return read;
 }
 
-int solve(solver::NumberedDeal& deal, const Options& options) {
-    const auto rules = deal.rules();
-    const auto answer = solver::Solve(deal.position(), rules, solver::Limits{.cpuSeconds = options.limitSeconds});
+// The verdict, then for a winnable deal its line, one move a line.
+template <typename Answer>
+int printAnswer(const Answer& answer) {
     switch (answer.verdict) {
         case solver::Verdict::Winnable:
             std::cout << "winnable\n";
-            for (const auto& move : answer.line) std::cout << solver::MoveText(move) << '\n';
+            for (const auto& move : answer.line) std::cout << MoveText(move) << '\n';
             break;
         case solver::Verdict::NotWinnable: std::cout << "not winnable\n"; break;
         case solver::Verdict::Unknown: std::cout << "unknown\n"; break;
@@ -118,14 +142,28 @@ int solve(solver::NumberedDeal& deal, const Options& options) {
     return 0;
 }
 
-// The longest move, "t1:10H>t2", is 9 characters; the rest is room for the spaces a line
-// written by hand may have around it. A longer line is refused before it is read whole.
+int solve(solver::NumberedDeal& deal, const Options& options) {
+    const auto rules = deal.rules();
+    const solver::Limits limits{.cpuSeconds = options.limitSeconds.value_or(kKlondikeLimitSeconds)};
+    return printAnswer(solver::Solve(deal.position(), rules, limits));
+}
+
+int solve(solver::quatro::NumberedDeal& deal, const Options& options) {
+    solver::Limits limits = solver::quatro::kDefaultLimits;
+    limits.cpuSeconds = options.limitSeconds.value_or(limits.cpuSeconds);
+    return printAnswer(solver::quatro::Solve(deal.position(), limits));
+}
+
+// The longest move, Quatro's "pair 1 1 4 4", is 12 characters; the rest is room for the
+// spaces a line written by hand may have around it. A longer line is refused before it is
+// read whole.
 constexpr std::size_t kLongestLine = 64;
-// A won game takes each card to its foundation once (52 moves) and turns each face-down card
-// once (21); the rest are moves between piles and stock clicks, at most 25 for a pass through
-// the stock. The lines this tool finds run to a few hundred moves, and the game's own undo
-// keeps 2000 steps for a long game by hand: ten thousand lines is room for any game a player
-// plays, and still ends an endless input soon.
+// A won Klondike game takes each card to its foundation once (52 moves) and turns each
+// face-down card once (21); the rest are moves between piles and stock clicks, at most 25 for
+// a pass through the stock. The lines this tool finds run to a few hundred moves, and the
+// game's own undo keeps 2000 steps for a long game by hand; a Quatro game places each card
+// once and takes each number card off once at most. Ten thousand lines is room for any game a
+// player plays, and still ends an endless input soon.
 constexpr int kMostLines = 10'000;
 
 enum class LineRead { Line, End, TooLong };
@@ -140,9 +178,34 @@ LineRead readLine(std::istream& in, std::string& line) {
     return LineRead::Line;
 }
 
+// A game's side of a replay: a line played on its table, the table as text, whether it is won.
+struct KlondikeReplay {
+    solver::NumberedDeal& deal;
+    // Nothing when the line is no move; else whether the game made it.
+    std::optional<bool> play(std::string_view line) {
+        const auto move = solver::MoveFromText(line);
+        if (!move) return std::nullopt;
+        return solver::PlayOnTable(deal.table(), *move);
+    }
+    std::string text() { return engine::KlondikeTableText(deal.table().state(), engine::TableTextDetail::Play); }
+    bool won() { return engine::AllFoundationsComplete(deal.table().state()); }
+};
+
+struct QuatroReplay {
+    solver::quatro::NumberedDeal& deal;
+    std::optional<bool> play(std::string_view line) {
+        const auto move = solver::quatro::MoveFromText(line);
+        if (!move) return std::nullopt;
+        return solver::quatro::PlayOnTable(deal.table(), *move);
+    }
+    std::string text() { return engine::QuatroTableText(deal.table().state()); }
+    bool won() { return deal.table().won(); }
+};
+
 // Stops at the first line that is no move, that the game refuses or that is past the bounds
 // above.
-int replay(solver::NumberedDeal& deal) {
+template <typename Replay>
+int replay(Replay game) {
     std::string line;
     for (int number = 1;; ++number) {
         const LineRead read = readLine(std::cin, line);
@@ -156,19 +219,19 @@ int replay(solver::NumberedDeal& deal) {
             return 1;
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const auto move = solver::MoveFromText(line);
-        if (!move) {
+        const auto played = game.play(line);
+        if (!played) {
             std::cout << "line " << number << " is no move: " << line << '\n';
             return 1;
         }
-        if (!solver::PlayOnTable(deal.table(), *move)) {
+        if (!*played) {
             std::cout << "line " << number << " refused: " << line << '\n';
-            std::cout << engine::KlondikeTableText(deal.table().state(), engine::TableTextDetail::Play);
+            std::cout << game.text();
             return 1;
         }
     }
-    std::cout << engine::KlondikeTableText(deal.table().state(), engine::TableTextDetail::Play);
-    const bool won = engine::AllFoundationsComplete(deal.table().state());
+    std::cout << game.text();
+    const bool won = game.won();
     std::cout << (won ? "won\n" : "not won\n");
     return won ? 0 : 1;
 }
@@ -179,6 +242,12 @@ int main(int argc, char** argv) {
     const CommandLine read = commandLineFrom(argc, argv);
     if (!read.fault.empty()) return usage(read.fault);
     const Options& options = read.options;
-    solver::NumberedDeal deal(options.level, options.score, static_cast<std::time_t>(*options.deal));
-    return options.replay ? replay(deal) : solve(deal, options);
+    const auto number = static_cast<std::time_t>(*options.deal);
+    if (options.game == Game::Quatro) {
+        solver::quatro::NumberedDeal deal(number);
+        return options.replay ? replay(QuatroReplay{deal}) : solve(deal, options);
+    }
+    solver::NumberedDeal deal(options.level.value_or(engine::Level::Medium),
+                              options.score.value_or(engine::ScoreMode::Normal), number);
+    return options.replay ? replay(KlondikeReplay{deal}) : solve(deal, options);
 }
