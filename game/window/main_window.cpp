@@ -86,7 +86,7 @@ MainWindow::MainWindow(Environment environment, StartupFolder folder, QWidget* p
       model_(*this, {startupFolder_, environment_.now, platform::postTo(this),
                      platform::restartingWait(this, kPlayerPause, [this] { model_.tally().paused(); }),
                      *environment_.effects}),
-      sheetPreload_(std::in_place, startupFolder_),
+      sheetPreload_(std::in_place, startupFolder_, platform::postTo(this)),
       highScores_(HighScoreTable::defaults()),
       music_(model_.settings,
              {[this](const std::string& song) { panels_[kSongPanel]->setText(platform::shownText(song)); },

@@ -13,6 +13,7 @@
 #include "game/engine/engine.h"
 #include "game/window/card_pictures.h"
 #include "game/window/card_sheet_preload.h"
+#include "platform/qt/window_thread.h"
 #include "game/window/end_game.h"
 #include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
@@ -304,9 +305,9 @@ private slots:
         writeSettings(file("Vadi.ini"), record);
         const game::StartupFolder folder(folder_->path().toStdString());
 
-        game::CardSheetPreload readAhead(folder);
+        game::CardSheetPreload readAhead(folder, platform::postTo(this));
         QVERIFY(readAhead.take("amiga.vexa").kind == cardset::Variant::Amiga);
-        game::CardSheetPreload readOther(folder);
+        game::CardSheetPreload readOther(folder, platform::postTo(this));
         const auto other = readOther.take("harrow.vxc");
         QVERIFY(other.kind == cardset::Variant::Pc);
         QVERIFY(other.sheet);
