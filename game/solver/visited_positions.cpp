@@ -22,7 +22,7 @@ void SystemPages<Slot>::deallocate(Slot* slots, std::size_t count) {
 template struct SystemPages<PackedPosition>;
 
 namespace {
-constexpr std::size_t kFirstSlots = std::size_t{1} << 16;
+constexpr std::size_t kFirstSlots = std::size_t{1} << 12;
 }  // namespace
 
 VisitedPositions::VisitedPositions(std::size_t memoryBytes)
