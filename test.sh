@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the plain build (with its install into a fresh
-# prefix), the Debian package checked by lintian, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets. Warnings are errors here.
+# Builds everything and runs every test: the optimised build with its end-to-end tests (with its
+# install into a fresh prefix), the Debian package checked by lintian, the unit and window
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets. Warnings
+# are errors here.
 # --quick is the loop while working: the plain build and its unit and window tests only.
 # Usage: ./test.sh [--quick]
 set -euo pipefail
@@ -17,8 +18,10 @@ vadi_install_dependencies
 jobs=$(nproc)
 fuzz_seconds=${VADI_FUZZ_SECONDS:-10}
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-# Each stage says when it starts, so a slow one shows.
-stage() { echo "== $1 (${SECONDS}s in)"; }
+# Each stage says when it starts and the processor time spent so far (user and system, of the
+# commands finished), so a slow one shows even on a busy machine.
+cpu_seconds() { awk -v tick="$(getconf CLK_TCK)" '{ printf "%d", ($16 + $17) / tick }' /proc/$$/stat; }
+stage() { echo "== $1 (${SECONDS}s in, $(cpu_seconds)s processor)"; }
 
 if [ "$quick" = false ]; then
   # The fuzz targets build at the lowest priority from the start, on the cores the stages
@@ -35,8 +38,11 @@ fi
 
 stage "build and test"
 # Optimised as players get it, without debug information: it costs a third of the compile
-# time, and the sanitizer build below keeps it for its reports.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON \
+# time, and the sanitizer build below keeps it for its reports. The full run builds and runs
+# the unit and window tests once, under the sanitizers; this build runs what a player runs:
+# the programs end to end, the install and the package, and the checks only it can make.
+unit_tests=$quick
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADI_WERROR=ON -DVADI_UNIT_TESTS="$unit_tests" \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 cmake --build build -j "$jobs"
 if [ "$quick" = true ]; then
@@ -84,4 +90,4 @@ while [ "$running" -gt 0 ]; do
   running=$((running - 1))
 done
 if [ "$fuzz_failed" != 0 ]; then echo "a fuzz target failed" >&2; exit 1; fi
-echo "all tests passed in ${SECONDS}s"
+echo "all tests passed in ${SECONDS}s, $(cpu_seconds)s processor"

@@ -18,8 +18,8 @@
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/files/text_lines.h"
-#include "game/window/statistics_window.h"
-#include "game/window/tally_link.h"
+#include "game/side_screens/statistics_window.h"
+#include "game/side_screens/tally_link.h"
 #include "platform/qt/window_thread.h"
 
 namespace {
@@ -39,7 +39,8 @@ game::LoggedGame loggedGame(int i) {
         game.kind = std::nullopt;
     } else {
         const engine::Level levels[] = {engine::Level::Easy, engine::Level::Medium, engine::Level::Hard};
-        const engine::ScoreMode scores[] = {engine::ScoreMode::Normal, engine::ScoreMode::Vegas, engine::ScoreMode::None};
+        const engine::ScoreMode scores[] = {engine::ScoreMode::Normal, engine::ScoreMode::Vegas,
+                                            engine::ScoreMode::None};
         game.kind = game::KlondikeRules{levels[kind / 3], scores[kind % 3]};
     }
     game.won = i % 3 == 0;
@@ -72,9 +73,9 @@ struct Statistics {
         settings.setLevelSetting(engine::Level::Medium);
         settings.setScoreSetting(engine::ScoreMode::Normal);
         // The player never pauses here: the games added are never decided.
-        tally = std::make_unique<game::GameTally>(table, settings, game::StartupFolder(folder.path().toStdString()),
-                                                  [] { return std::time_t{1797380000}; }, platform::postTo(&owner),
-                                                  [] {});
+        tally = std::make_unique<game::GameTally>(
+            table, settings, game::StartupFolder(folder.path().toStdString()), [] { return std::time_t{1797380000}; },
+            platform::postTo(&owner), [] {});
         link = std::make_unique<game::TallyLink>(*tally);
         // Reading the file is the tally's work, not the window's.
         tally->games();

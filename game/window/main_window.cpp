@@ -12,18 +12,18 @@
 
 #include "cardsetdialog/open_bestand.h"
 #include "game/engine/engine.h"
+#include "game/files/card_set_path.h"
 #include "game/files/high_score_file.h"
 #include "game/files/messages.h"
 #include "game/files/settings_file.h"
-#include "game/window/about_box.h"
-#include "game/files/card_set_path.h"
-#include "game/window/deal_number_dialog.h"
-#include "game/window/end_game.h"
-#include "game/window/tally_link.h"
-#include "game/window/high_score_window.h"
-#include "game/window/playlist_editor.h"
+#include "game/side_screens/about_box.h"
+#include "game/side_screens/deal_number_dialog.h"
+#include "game/side_screens/end_game.h"
+#include "game/side_screens/high_score_window.h"
+#include "game/side_screens/playlist_editor.h"
+#include "game/side_screens/statistics_window.h"
+#include "game/side_screens/tally_link.h"
 #include "game/window/solver_help.h"
-#include "game/window/statistics_window.h"
 #include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
@@ -269,8 +269,7 @@ void MainWindow::createMenus() {
         addCommand(options, "WinnableOnly1", "Winnable deals &only", flip(&Preferences::winnableDealsOnly), true);
     ShowDealNumber1 =
         addCommand(options, "ShowDealNumber1", "Show deal &number", flip(&Preferences::showDealNumber), true);
-    ResumeGame1 =
-        addCommand(options, "ResumeGame1", "&Resume game at start", flip(&Preferences::resumeGame), true);
+    ResumeGame1 = addCommand(options, "ResumeGame1", "&Resume game at start", flip(&Preferences::resumeGame), true);
 
     QMenu* music = menuBar()->addMenu("&Music");
     music->setObjectName("Music1");

@@ -11,15 +11,15 @@
 #include <optional>
 
 #include "game/engine/engine.h"
+#include "game/side_screens/end_game.h"
+#include "game/side_screens/high_score_window.h"
 #include "game/window/card_pictures.h"
 #include "game/window/card_sheet_preload.h"
-#include "platform/qt/window_thread.h"
-#include "game/window/end_game.h"
-#include "game/window/high_score_window.h"
 #include "game/window/main_window.h"
 #include "game/window/table_scale.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "platform/qt/window_thread.h"
 #include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"

@@ -11,21 +11,21 @@
 #include "game/engine/engine.h"
 #include "game/engine/piles.h"
 #include "game/engine/spoken_table.h"
+#include "game/session/hint_messages.h"
+#include "game/session/hint_words.h"
+#include "game/session/search_work.h"
+#include "game/side_screens/end_game.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/quatro/numbered_deal.h"
 #include "game/solver/quatro/solve.h"
 #include "game/solver/quatro/table_moves.h"
 #include "game/solver/table_moves.h"
-#include "game/window/end_game.h"
 #include "game/window/hint.h"
-#include "game/session/hint_messages.h"
-#include "game/session/hint_words.h"
 #include "game/window/main_window.h"
-#include "game/session/search_work.h"
-#include "platform/qt/window_thread.h"
 #include "game/window/solver_help.h"
 #include "game/window/table_view.h"
 #include "platform/message.h"
+#include "platform/qt/window_thread.h"
 #include "tests/game_window/shown_game.h"
 #include "tests/support/card_notation.h"
 #include "tests/support/current_folder.h"
@@ -416,8 +416,7 @@ private slots:
         const engine::CardCode inHand = engine::CurrentCard(window->model().table.state());
         QCOMPARE(window->table()->accessibleDescription(),
                  QString::fromStdString(game::HintWords(window->model().table.state(), move)));
-        QVERIFY(window->table()->accessibleDescription().contains(
-            QString::fromStdString(engine::CardName(inHand))));
+        QVERIFY(window->table()->accessibleDescription().contains(QString::fromStdString(engine::CardName(inHand))));
         QTest::keyClick(window->table(), Qt::Key_Return);
         QCOMPARE(engine::GridCell(window->model().table.state(), move.first.column, move.first.row), inHand);
     }

@@ -9,7 +9,7 @@
 
 #include "game/engine/engine.h"
 #include "game/engine/quatro.h"
-#include "game/window/end_game.h"
+#include "game/side_screens/end_game.h"
 #include "game/window/main_window.h"
 #include "game/window/table_view.h"
 #include "tests/game_window/shown_game.h"

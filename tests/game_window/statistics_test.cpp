@@ -17,13 +17,13 @@
 #include "game/files/game_log.h"
 #include "game/files/game_log_file.h"
 #include "game/session/game_tally.h"
+#include "game/side_screens/deal_number_dialog.h"
+#include "game/side_screens/statistics_window.h"
+#include "game/side_screens/tally_link.h"
 #include "game/solver/numbered_deal.h"
 #include "game/solver/solve.h"
-#include "game/window/deal_number_dialog.h"
 #include "game/window/main_window.h"
-#include "game/window/statistics_window.h"
 #include "game/window/table_view.h"
-#include "game/window/tally_link.h"
 #include "platform/message.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/window_thread.h"
@@ -93,9 +93,9 @@ private slots:
         engine::NoStatus status;
         engine::Table table(settings, status);
         QObject window;
-        game::GameTally tally(table, settings, startFolder(), [] { return std::time_t{1797380000}; },
-                              platform::postTo(&window),
-                              platform::restartingWait(&window, std::chrono::milliseconds(50), [&] { tally.paused(); }));
+        game::GameTally tally(
+            table, settings, startFolder(), [] { return std::time_t{1797380000}; }, platform::postTo(&window),
+            platform::restartingWait(&window, std::chrono::milliseconds(50), [&] { tally.paused(); }));
         game::TallyLink link(tally);
         game::StatisticsWindow statistics(link);
         statistics.showStatistics();
@@ -246,15 +246,16 @@ private slots:
         statistics.showStatistics();
         const QRect workArea(0, 0, 960, 540);
         QVERIFY2(workArea.contains(statistics.geometry()), qPrintable(QString("%1 x %2 at %3, %4")
-                                                                           .arg(statistics.width())
-                                                                           .arg(statistics.height())
-                                                                           .arg(statistics.x())
-                                                                           .arg(statistics.y())));
+                                                                          .arg(statistics.width())
+                                                                          .arg(statistics.height())
+                                                                          .arg(statistics.x())
+                                                                          .arg(statistics.y())));
         QVERIFY(statistics.findChild<QPushButton*>("ResetLog")->isVisible());
 
         std::ofstream(file("vadi.html").toStdString()) << "<html><body>" << std::string(20000, 'x') << "</body></html>";
         window.Help2Click();
-        const auto* help = window.findChild<QWidget*>(QString("HelpWindow:") + QFileInfo(file("vadi.html")).absoluteFilePath());
+        const auto* help =
+            window.findChild<QWidget*>(QString("HelpWindow:") + QFileInfo(file("vadi.html")).absoluteFilePath());
         QVERIFY(help);
         QVERIFY(platform::workAreaOf(&window).contains(help->geometry()));
     }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "game/files/high_score_table.h"
-#include "game/window/high_score_window.h"
+#include "game/side_screens/high_score_window.h"
 #include "platform/message.h"
 #include "tests/windows/test_classes.h"
 

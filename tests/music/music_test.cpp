@@ -21,9 +21,9 @@
 #include <optional>
 #include <thread>
 
-#include "game/window/main_window.h"
 #include "game/session/music_control.h"
-#include "game/window/playlist_editor.h"
+#include "game/side_screens/playlist_editor.h"
+#include "game/window/main_window.h"
 #include "platform/message.h"
 #include "platform/qt/window_thread.h"
 #include "tests/support/current_folder.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "converter/window/about_window.h"
-#include "game/window/about_box.h"
+#include "game/side_screens/about_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/windows/test_classes.h"
 #include "viewer/window/about_window.h"

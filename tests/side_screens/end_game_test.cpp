@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "game/window/end_game.h"
+#include "game/side_screens/end_game.h"
 #include "tests/support/effects_record.h"
 #include "tests/windows/test_classes.h"
 

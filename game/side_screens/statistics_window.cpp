@@ -1,4 +1,4 @@
-#include "game/window/statistics_window.h"
+#include "game/side_screens/statistics_window.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -17,8 +17,8 @@
 #include "game/files/game_log.h"
 #include "game/files/game_statistics.h"
 #include "game/files/text_lines.h"
-#include "game/window/game_log_model.h"
-#include "game/window/tally_link.h"
+#include "game/side_screens/game_log_model.h"
+#include "game/side_screens/tally_link.h"
 #include "platform/message.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/save_file.h"
@@ -28,9 +28,9 @@ namespace game {
 namespace {
 
 // Short, so that every column fits the window.
-const QStringList kSummaryColumns = {"Played",        "Won",        "Won %",     "Streak",
-                                     "Won in a row",  "Lost in a row", "Best time", "Avg time",
-                                     "Worst time",    "Best score", "Balance",   "Won of winnable"};
+const QStringList kSummaryColumns = {"Played",       "Won",           "Won %",     "Streak",
+                                     "Won in a row", "Lost in a row", "Best time", "Avg time",
+                                     "Worst time",   "Best score",    "Balance",   "Won of winnable"};
 constexpr int kLongestWonColumn = 4;
 constexpr int kLongestLostColumn = 5;
 constexpr QSize kWantedSize(1060, 560);

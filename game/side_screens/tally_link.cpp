@@ -1,4 +1,4 @@
-#include "game/window/tally_link.h"
+#include "game/side_screens/tally_link.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/window/about_box.h"
+#include "game/side_screens/about_box.h"
 
 #include <QDesktopServices>
 #include <QFrame>

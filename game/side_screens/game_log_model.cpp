@@ -1,7 +1,7 @@
-#include "game/window/game_log_model.h"
+#include "game/side_screens/game_log_model.h"
 
 #include "game/files/game_log.h"
-#include "game/window/tally_link.h"
+#include "game/side_screens/tally_link.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/window/deal_number_dialog.h"
+#include "game/side_screens/deal_number_dialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "game/window/high_score_window.h"
+#include "game/side_screens/high_score_window.h"
 
 #include <algorithm>
 

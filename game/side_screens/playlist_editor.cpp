@@ -1,4 +1,4 @@
-#include "game/window/playlist_editor.h"
+#include "game/side_screens/playlist_editor.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "game/window/end_game.h"
+#include "game/side_screens/end_game.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
