@@ -1,6 +1,7 @@
 #include "game/solver/packed_position.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace solver {
 
@@ -29,6 +30,31 @@ static_assert(kRunsBefore[engine::kCardCount] < (1u << kRunBits), "a pile's run 
 // the other colour, this bit names one.
 constexpr std::uint32_t suitChoice(CardCode card) {
     return engine::suitIndexOf(card) >= 2 ? 1 : 0;
+}
+
+// Colour 0 holds suits 0 and 3, colour 1 suits 1 and 2; a suit's partner is 3 - suit.
+constexpr unsigned colourBit(CardCode card) {
+    const int suit = engine::suitIndexOf(card);
+    return suit == 0 || suit == 3 ? 1u : 2u;
+}
+
+CardCode swapped(CardCode card, unsigned colours) {
+    if ((colourBit(card) & colours) == 0) return card;
+    return engine::cardOf(engine::rankOf(card), 3 - engine::suitIndexOf(card));
+}
+
+// The same position with the two suits of each colour in `colours` traded.
+Position withSuitsSwapped(Position position, unsigned colours) {
+    for (Pile& pile : position.piles) {
+        for (int i = 0; i < pile.size; ++i) pile.cards[i] = swapped(pile.cards[i], colours);
+    }
+    for (int i = 0; i < position.talonSize; ++i) position.talon[i] = swapped(position.talon[i], colours);
+    for (int suit = 0; suit < engine::kSuitCount; ++suit) {
+        const unsigned colour = suit == 0 || suit == 3 ? 1u : 2u;
+        if ((colour & colours) != 0 && suit < 3 - suit)
+            std::swap(position.foundation[suit], position.foundation[3 - suit]);
+    }
+    return position;
 }
 
 bool faceUpRun(const Pile& pile) {
@@ -99,9 +125,38 @@ PositionPacker::PositionPacker(const Position& start, const PlayRules& rules) : 
     talonIndex_.fill(-1);
     for (int i = 0; i < start.talonSize; ++i) talonIndex_[start.talon[i]] = static_cast<std::int8_t>(i);
     for (int p = 0; p < kPileCount; ++p) downChoices_[p] = static_cast<std::uint8_t>(start.piles[p].down + 1);
+    for (int p = 0; p < kPileCount; ++p) {
+        const Pile& pile = start.piles[p];
+        for (int down = 1; down <= pile.down; ++down) {
+            coloursDown_[p][down] =
+                static_cast<std::uint8_t>(coloursDown_[p][down - 1] | colourBit(pile.cards[down - 1]));
+        }
+    }
+    for (int i = 0; i < start.talonSize; ++i) talonOfColour_[colourBit(start.talon[i]) - 1] |= std::uint32_t{1} << i;
+}
+
+// A colour none of whose cards is face down or in the talon.
+unsigned PositionPacker::swappableColours(const Position& position) const {
+    unsigned hidden = 0;
+    for (int p = 0; p < kPileCount; ++p) hidden |= coloursDown_[p][position.piles[p].down];
+    std::uint32_t talon = 0;
+    for (int i = 0; i < position.talonSize; ++i) talon |= std::uint32_t{1} << talonIndex_[position.talon[i]];
+    for (unsigned colour = 0; colour < 2; ++colour) {
+        if ((talon & talonOfColour_[colour]) != 0) hidden |= 1u << colour;
+    }
+    return ~hidden & 3u;
 }
 
 PackedPosition PositionPacker::pack(const Position& position) const {
+    PackedPosition packed = packAsIs(position);
+    const unsigned colours = swappableColours(position);
+    for (unsigned swap = colours; swap != 0; swap = (swap - 1) & colours) {
+        packed = std::min(packed, packAsIs(withSuitsSwapped(position, swap)));
+    }
+    return packed;
+}
+
+PackedPosition PositionPacker::packAsIs(const Position& position) const {
     // Piles without face-down cards are alike wherever they stand: their runs go in order.
     std::array<std::uint32_t, kPileCount> runs{};
     std::array<std::uint32_t, kPileCount> bare{};

@@ -6,6 +6,10 @@
 // face-down cards are left in each pile and which of the start's talon cards; a pile's
 // face-up run is its first card, its length and, for each card after the first, which of the
 // two suits of the other colour it has.
+//
+// The two suits of a colour play alike: once no card of either lies face down or in the talon,
+// swapping them everywhere gives a position won exactly when this one is, and both pack as
+// the smaller of their packings.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,7 +24,7 @@ struct PackedPosition {
     // All zero is no position: the packing sets a bit that marks it taken.
     bool taken() const { return words[2] != 0 || words[1] != 0 || words[0] != 0; }
     std::uint64_t hash() const;
-    friend bool operator==(const PackedPosition&, const PackedPosition&) = default;
+    friend auto operator<=>(const PackedPosition&, const PackedPosition&) = default;
 };
 
 class PositionPacker {
@@ -34,12 +38,18 @@ public:
 
 private:
     PositionPacker(const Position& start, const PlayRules& rules);
+    PackedPosition packAsIs(const Position& position) const;
+    unsigned swappableColours(const Position& position) const;
 
     PlayRules rules_;
     // Where each card lies in the start's talon, or -1.
     std::array<std::int8_t, engine::kCardCount> talonIndex_{};
     // One more than the face-down cards of each pile at the start: what a pile's count may be.
     std::array<std::uint8_t, kPileCount> downChoices_{};
+    // The colours (a bit each) among a pile's bottom cards at the start, for each count of them
+    // still face down; and which of the start's talon cards are of each colour.
+    std::array<std::array<std::uint8_t, kPileCells + 1>, kPileCount> coloursDown_{};
+    std::array<std::uint32_t, 2> talonOfColour_{};
 };
 
 }  // namespace solver
