@@ -39,16 +39,21 @@ def find(node, test, depth=0):
     return None
 
 
-def wait_for(what, check, seen=None):
-    deadline = time.monotonic() + TIMEOUT
+def poll(check, seconds):
+    deadline = time.monotonic() + seconds
     while True:
         pump()
         result = check()
-        if result:
+        if result or time.monotonic() > deadline:
             return result
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what + ("; found " + seen() if seen else ""))
         time.sleep(0.02)
+
+
+def wait_for(what, check, seen=None):
+    result = poll(check, TIMEOUT)
+    if not result:
+        fail("timed out waiting for " + what + ("; found " + seen() if seen else ""))
+    return result
 
 
 def card_table():
@@ -111,8 +116,13 @@ def main():
     table = card_table()
     wait_for("the table to take the keyboard", lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
     if game == "quatro":
-        key("alt+g")
-        # On a busy machine the menu may open late: its letter goes only to a menu shown.
+        # On a busy machine the menu may open late, and a window that has only just taken the
+        # focus may not yet hear the menu's key at all: its letter goes only to a menu shown.
+        for _ in range(3):
+            key("alt+g")
+            if poll(lambda: menu_item_showing("Quatro"), TIMEOUT / 2):
+                break
+            key("Escape")
         wait_for("the Game menu", lambda: menu_item_showing("Quatro"))
         key("q")
         wait_for("the Quatro table", lambda: table.childCount == 5)
