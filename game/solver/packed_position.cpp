@@ -49,11 +49,8 @@ Position withSuitsSwapped(Position position, unsigned colours) {
         for (int i = 0; i < pile.size; ++i) pile.cards[i] = swapped(pile.cards[i], colours);
     }
     for (int i = 0; i < position.talonSize; ++i) position.talon[i] = swapped(position.talon[i], colours);
-    for (int suit = 0; suit < engine::kSuitCount; ++suit) {
-        const unsigned colour = suit == 0 || suit == 3 ? 1u : 2u;
-        if ((colour & colours) != 0 && suit < 3 - suit)
-            std::swap(position.foundation[suit], position.foundation[3 - suit]);
-    }
+    if ((colours & 1u) != 0) std::swap(position.foundation[0], position.foundation[3]);
+    if ((colours & 2u) != 0) std::swap(position.foundation[1], position.foundation[2]);
     return position;
 }
 
@@ -136,27 +133,34 @@ PositionPacker::PositionPacker(const Position& start, const PlayRules& rules) : 
 }
 
 // A colour none of whose cards is face down or in the talon.
-unsigned PositionPacker::swappableColours(const Position& position) const {
+unsigned PositionPacker::swappableColours(const Position& position, std::uint32_t talon) const {
     unsigned hidden = 0;
     for (int p = 0; p < kPileCount; ++p) hidden |= coloursDown_[p][position.piles[p].down];
-    std::uint32_t talon = 0;
-    for (int i = 0; i < position.talonSize; ++i) talon |= std::uint32_t{1} << talonIndex_[position.talon[i]];
     for (unsigned colour = 0; colour < 2; ++colour) {
         if ((talon & talonOfColour_[colour]) != 0) hidden |= 1u << colour;
     }
     return ~hidden & 3u;
 }
 
+// Which of the start's talon cards are still in the talon.
+std::uint32_t PositionPacker::talonLeft(const Position& position) const {
+    std::uint32_t talon = 0;
+    for (int i = 0; i < position.talonSize; ++i) talon |= std::uint32_t{1} << talonIndex_[position.talon[i]];
+    return talon;
+}
+
+// A trade leaves the talon alone: no card of a colour that may trade is in it.
 PackedPosition PositionPacker::pack(const Position& position) const {
-    PackedPosition packed = packAsIs(position);
-    const unsigned colours = swappableColours(position);
+    const std::uint32_t talon = talonLeft(position);
+    PackedPosition packed = packAsIs(position, talon);
+    const unsigned colours = swappableColours(position, talon);
     for (unsigned swap = colours; swap != 0; swap = (swap - 1) & colours) {
-        packed = std::min(packed, packAsIs(withSuitsSwapped(position, swap)));
+        packed = std::min(packed, packAsIs(withSuitsSwapped(position, swap), talon));
     }
     return packed;
 }
 
-PackedPosition PositionPacker::packAsIs(const Position& position) const {
+PackedPosition PositionPacker::packAsIs(const Position& position, std::uint32_t talon) const {
     // Piles without face-down cards are alike wherever they stand: their runs go in order.
     std::array<std::uint32_t, kPileCount> runs{};
     std::array<std::uint32_t, kPileCount> bare{};
@@ -176,8 +180,6 @@ PackedPosition PositionPacker::packAsIs(const Position& position) const {
     for (int p = 0, nextBare = 0; p < kPileCount; ++p) {
         writer.put(position.piles[p].down == 0 ? bare[nextBare++] : runs[p], kRunBits);
     }
-    std::uint64_t talon = 0;
-    for (int i = 0; i < position.talonSize; ++i) talon |= std::uint64_t{1} << talonIndex_[position.talon[i]];
     writer.put(talon, kTalonBits);
     writer.put(static_cast<std::uint64_t>(talonPlace(position, rules_)), kPlaceBits);
     writer.put(static_cast<std::uint64_t>(position.redealsLeft + 1), kRedealBits);

@@ -38,8 +38,9 @@ public:
 
 private:
     PositionPacker(const Position& start, const PlayRules& rules);
-    PackedPosition packAsIs(const Position& position) const;
-    unsigned swappableColours(const Position& position) const;
+    std::uint32_t talonLeft(const Position& position) const;
+    PackedPosition packAsIs(const Position& position, std::uint32_t talon) const;
+    unsigned swappableColours(const Position& position, std::uint32_t talon) const;
 
     PlayRules rules_;
     // Where each card lies in the start's talon, or -1.
